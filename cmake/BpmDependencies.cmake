@@ -1,0 +1,17 @@
+# Every dependency comes from the system (Debian packages); nothing is vendored.
+
+find_package(pugixml REQUIRED)
+find_package(Boost 1.74 REQUIRED)
+find_package(utf8cpp REQUIRED)
+find_package(glm REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+
+if(BPM_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+
+if(BPM_BUILD_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <pugixml.hpp>
+
+#include "HasErrorStream.hpp"
+
+namespace valkor {
+
+// The key value meaning "no identifier": an element with it is never registered.
+template <class Key>
+struct ImportNullKey;
+
+template <>
+struct ImportNullKey<std::int32_t> {
+    static std::int32_t Value() { return std::numeric_limits<std::int32_t>::max(); }
+};
+
+template <>
+struct ImportNullKey<std::wstring> {
+    static std::wstring Value() { return {}; }
+};
+
+// The state of one XML load: its error stream, and a registry of the elements read so far keyed
+// by (identifier, category), so that an element read later can refer to one read earlier.
+// Derived supplies `void Read(const pugi::xml_node&, std::shared_ptr<T>&, Key&)` for every class
+// T it imports. The framework itself never writes to the error stream. Not copied; one per load.
+template <class Derived, class Element, class Key, class Category>
+class ImportContext : public HasErrorStream {
+public:
+    ImportContext() = default;
+    ImportContext(const ImportContext&) = delete;
+    ImportContext& operator=(const ImportContext&) = delete;
+
+    static Key NullKey() { return ImportNullKey<Key>::Value(); }
+
+    // Creates a T, lets Derived read it and registers it under T's category with the key read.
+    template <class T>
+    std::shared_ptr<T> ImportElement(const pugi::xml_node& node) {
+        auto element = std::make_shared<T>();
+        Key key = NullKey();
+        static_cast<Derived&>(*this).Read(node, element, key);
+        Register<T>(element, key);
+        return element;
+    }
+
+    // Registers under T's category; a second element under the same key replaces the first
+    // silently. An empty element or the null key registers nothing.
+    template <class T>
+    void Register(const std::shared_ptr<T>& element, const Key& key) {
+        if (!element || key == NullKey()) {
+            return;
+        }
+        registry[Category::template Of<T>()][key] = element;
+    }
+
+    // The element registered under (key, T's category) as a T, or empty. Never throws.
+    template <class T>
+    std::shared_ptr<T> Find(const Key& key) const {
+        const auto category = registry.find(Category::template Of<T>());
+        if (category == registry.end()) {
+            return {};
+        }
+        const auto found = category->second.find(key);
+        if (found == category->second.end()) {
+            return {};
+        }
+        return std::dynamic_pointer_cast<T>(found->second);
+    }
+
+private:
+    // One map per category, so that look-ups need no copy of the key.
+    std::unordered_map<Category, std::unordered_map<Key, std::shared_ptr<Element>>> registry;
+};
+
+}  // namespace valkor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "FileNotFoundException.hpp"
+#include "FileStreams.hpp"
+#include "ValkorException.hpp"
+#include "XmlQuery.hpp"
+
+namespace valkor {
+
+// Loads one data file: opens it (FileNotFoundException when it does not open), parses it,
+// selects the root element with `rootQuery` (ValkorException "Xml object ... not found in ..."
+// when there is none), and builds the Database from (context, root) with a fresh Context, whose
+// error text is then appended to the database. A document that is not well-formed is still read
+// as far as the parser got, but one "Xml parse error: " line goes to the context's error stream
+// first, so a truncated file never passes as a clean one. Exceptions of the Database's reading
+// propagate unchanged.
+template <class Database, class Context>
+Database ImportFromXmlFile(const std::string& path, const char* rootQuery) {
+    std::ifstream file = OpenInputFile(path);
+    if (!file.is_open()) {
+        throw FileNotFoundException(path);
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load(file);
+    file.close();
+
+    const pugi::xml_node root = importers::detail::SelectFirst(document, rootQuery).node();
+    if (!root) {
+        throw ValkorException(std::string("Xml object ") + rootQuery + " not found in " + path);
+    }
+
+    Context context;
+    if (!parsed) {
+        context.ErrorStream() << "Xml parse error: " << parsed.description() << " at offset "
+                              << parsed.offset << " in " << path << std::endl;
+    }
+    Database database(context, root);
+    database.AppendErrors(context);
+    return database;
+}
+
+}  // namespace valkor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace valkor {
+
+// The model's wide strings hold UTF-16 code units, one per wchar_t element, whatever the width of
+// wchar_t on the platform; lengths and comparisons are therefore those of UTF-16.
+
+// Strict UTF-8 to UTF-16. Malformed or truncated input throws utf8::exception (not a
+// ValkorException).
+std::wstring ToWide(std::string_view utf8);
+inline std::wstring ToWide(const char* utf8) { return ToWide(std::string_view(utf8 ? utf8 : "")); }
+inline std::wstring ToWide(const std::string& utf8) { return ToWide(std::string_view(utf8)); }
+
+// Strict UTF-16 to UTF-8. An unpaired surrogate throws utf8::invalid_utf16.
+std::string ToUtf8(std::wstring_view utf16);
+
+// True exactly when the text, lower-cased, is "true". A null text is false.
+bool ParseBool(const char* text);
+
+}  // namespace valkor

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include <glm/vec2.hpp>
+#include <pugixml.hpp>
+
+#include "ImportTypeName.hpp"
+#include "NumberText.hpp"
+#include "PugiXmlImportException.hpp"
+#include "TextConversion.hpp"
+
+namespace valkor::importers {
+
+// Reader of a record type from an element; specialised beside each record type. `Read` takes a
+// non-empty element and may throw the reader exceptions.
+template <class T>
+struct XmlElementReader;
+
+namespace detail {
+
+// The first match of an XPath query in document order. Simple paths of element names, optionally
+// ending in "@attribute", are walked directly (the first such child or attribute, in document
+// order, exactly as the XPath engine would choose it); anything else goes to the XPath engine.
+pugi::xpath_node SelectFirst(const pugi::xml_node& node, const char* query);
+
+// The text of an element or attribute node: an attribute's value; for an element its own value
+// when it is a text node, otherwise its first PCDATA or CDATA child; "" when there is none.
+// Throws PugiXmlImportException for an empty node.
+const char* NodeText(const pugi::xpath_node& node);
+
+[[noreturn]] void ThrowNoResult(const char* query, const std::string& typeName);
+[[noreturn]] void ThrowEmptyNode();
+
+template <class T>
+constexpr bool kIsScalar = std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
+                           std::is_same_v<T, long> || std::is_same_v<T, double> ||
+                           std::is_same_v<T, std::string> || std::is_same_v<T, std::wstring>;
+
+}  // namespace detail
+
+// The first match of the query; throws PugiXmlImportException "No  result for query: " ... when
+// nothing matches. T only names the expected type in that message.
+template <class T>
+pugi::xpath_node SelectRequired(const pugi::xml_node& node, const char* query) {
+    pugi::xpath_node result = detail::SelectFirst(node, query);
+    if (!result) {
+        detail::ThrowNoResult(query, ImportTypeName<T>());
+    }
+    return result;
+}
+
+// The value of a query result. Numbers and strings come from the node's text (wide strings
+// through ToWide, whose malformed input throws); record types from their element reader, and
+// from an attribute node they throw NotImportableFromXmlAttributeException. An empty node
+// throws PugiXmlImportException "Empty node! Maybe empty query result?".
+template <class T>
+T ValueOf(const pugi::xpath_node& node) {
+    if constexpr (detail::kIsScalar<T>) {
+        const char* text = detail::NodeText(node);
+        if constexpr (std::is_same_v<T, std::string>) {
+            return std::string(text);
+        } else if constexpr (std::is_same_v<T, std::wstring>) {
+            return ToWide(text);
+        } else {
+            return ParseNumber<T>(text);
+        }
+    } else {
+        if (node.attribute()) {
+            throw NotImportableFromXmlAttributeException<T>();
+        }
+        if (!node.node()) {
+            detail::ThrowEmptyNode();
+        }
+        return XmlElementReader<T>::Read(node.node());
+    }
+}
+
+template <class T>
+T ReadRequired(const pugi::xml_node& node, const char* query) {
+    return ValueOf<T>(SelectRequired<T>(node, query));
+}
+
+template <class T>
+T ReadOptional(const pugi::xml_node& node, const char* query, const T& defaultValue) {
+    const pugi::xpath_node result = detail::SelectFirst(node, query);
+    return result ? ValueOf<T>(result) : defaultValue;
+}
+
+// True exactly when the optional text, lower-cased, is "true"; a missing value is false.
+bool ReadOptionalBool(const pugi::xml_node& node, const char* query);
+
+// The text of the first direct child element called `name` (exact, not a query), or "" when
+// there is none. Never throws. The text lives as long as the document.
+const char* ChildText(const pugi::xml_node& node, const char* name);
+
+template <>
+const std::string& ImportTypeName<glm::dvec2>();
+
+// A coordinate: an element with children X and Y; a missing one names the vector type.
+template <>
+struct XmlElementReader<glm::dvec2> {
+    static glm::dvec2 Read(const pugi::xml_node& node) {
+        const double x = ValueOf<double>(SelectRequired<glm::dvec2>(node, "X"));
+        const double y = ValueOf<double>(SelectRequired<glm::dvec2>(node, "Y"));
+        return {x, y};
+    }
+};
+
+}  // namespace valkor::importers
