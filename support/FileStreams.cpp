@@ -21,7 +21,8 @@ std::ifstream OpenInputFile(const std::string& path) {
 }
 
 std::ofstream OpenOutputFile(const std::string& path) {
-    return std::ofstream(ToFileSystemPath(path), std::ios::out | std::ios::binary | std::ios::trunc);
+    return std::ofstream(ToFileSystemPath(path),
+                         std::ios::out | std::ios::binary | std::ios::trunc);
 }
 
 }  // namespace valkor

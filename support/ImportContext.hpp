@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <unordered_map>
-
-#include <pugixml.hpp>
 
 #include "HasErrorStream.hpp"
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <ostream>
-#include <string>
-
 #include <pugixml.hpp>
+#include <string>
 
 #include "FileNotFoundException.hpp"
 #include "FileStreams.hpp"

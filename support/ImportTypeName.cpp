@@ -1,7 +1,8 @@
 #include "ImportTypeName.hpp"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace valkor::importers {

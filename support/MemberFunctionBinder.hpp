@@ -24,9 +24,8 @@ public:
     template <class A>
     std::function<void(A)> Bind(void (T::*member)(A, bool), bool flag) {
         T* self = static_cast<T*>(this);
-        return [self, member, flag](A argument) {
-            (self->*member)(std::forward<A>(argument), flag);
-        };
+        return
+            [self, member, flag](A argument) { (self->*member)(std::forward<A>(argument), flag); };
     }
 
 protected:

@@ -12,7 +12,9 @@ bool IsClassicSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Start of the number proper: white space skipped, and a '+' dropped when a number follows it,
 // because from_chars, unlike stream extraction, does not take one.

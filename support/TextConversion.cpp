@@ -1,8 +1,9 @@
 #include "TextConversion.hpp"
 
+#include <utf8.h>
+
 #include <cctype>
 #include <iterator>
-#include <utf8.h>
 
 namespace valkor {
 

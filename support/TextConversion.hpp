@@ -11,8 +11,12 @@ namespace valkor {
 // Strict UTF-8 to UTF-16. Malformed or truncated input throws utf8::exception (not a
 // ValkorException).
 std::wstring ToWide(std::string_view utf8);
-inline std::wstring ToWide(const char* utf8) { return ToWide(std::string_view(utf8 ? utf8 : "")); }
-inline std::wstring ToWide(const std::string& utf8) { return ToWide(std::string_view(utf8)); }
+inline std::wstring ToWide(const char* utf8) {
+    return ToWide(std::string_view(utf8 ? utf8 : ""));
+}
+inline std::wstring ToWide(const std::string& utf8) {
+    return ToWide(std::string_view(utf8));
+}
 
 // Strict UTF-16 to UTF-8. An unpaired surrogate throws utf8::invalid_utf16.
 std::string ToUtf8(std::wstring_view utf16);

@@ -19,7 +19,8 @@ std::size_t HashDouble(double value) {
 
 template <>
 std::size_t TypeErasedKey::Model<glm::dvec2>::Hash() const {
-    const std::size_t valueHash = HashCombine(HashCombine(0, HashDouble(value.x)), HashDouble(value.y));
+    const std::size_t valueHash =
+        HashCombine(HashCombine(0, HashDouble(value.x)), HashDouble(value.y));
     const std::size_t typeHash = std::hash<std::type_index>{}(std::type_index(typeid(glm::dvec2)));
     return HashCombine(HashCombine(0, typeHash), valueHash);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <type_traits>
-
 #include <glm/vec2.hpp>
 #include <pugixml.hpp>
+#include <string>
+#include <type_traits>
 
 #include "ImportTypeName.hpp"
 #include "NumberText.hpp"
@@ -35,9 +34,9 @@ const char* NodeText(const pugi::xpath_node& node);
 [[noreturn]] void ThrowEmptyNode();
 
 template <class T>
-constexpr bool kIsScalar = std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
-                           std::is_same_v<T, long> || std::is_same_v<T, double> ||
-                           std::is_same_v<T, std::string> || std::is_same_v<T, std::wstring>;
+constexpr bool kIsScalar =
+    std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, long> ||
+    std::is_same_v<T, double> || std::is_same_v<T, std::string> || std::is_same_v<T, std::wstring>;
 
 }  // namespace detail
 

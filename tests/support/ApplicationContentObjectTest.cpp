@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "ApplicationContentObject.hpp"
+#include "TempFile.hpp"
+
+namespace valkor {
+namespace {
+
+using valkor::testing::TempFile;
+
+// Standard error redirected to a string for the lifetime of the object.
+class CapturedStandardError {
+public:
+    CapturedStandardError() : previous(std::cerr.rdbuf(captured.rdbuf())) {}
+    CapturedStandardError(const CapturedStandardError&) = delete;
+    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+    ~CapturedStandardError() { std::cerr.rdbuf(previous); }
+
+    std::string Text() const { return captured.str(); }
+
+private:
+    std::ostringstream captured;
+    std::streambuf* previous;
+};
+
+TEST(ApplicationContentObjectTest, HoldsTheFileBytesExactly) {
+    // Line ends, a NUL and bytes above 0x7F must all survive unchanged.
+    const std::string bytes("\x89PNG\r\n\x1A\n\0\xFF\r\nend", 16);
+    const TempFile file("icon.png", bytes);
+    CapturedStandardError error;
+    const ApplicationContentObject content(file.Path());
+
+    ASSERT_EQ(content.GetSize(), static_cast<std::int32_t>(bytes.size()));
+    ASSERT_NE(content.GetContent(), nullptr);
+    EXPECT_EQ(std::string(content.GetContent(), static_cast<std::size_t>(content.GetSize())),
+              bytes);
+    EXPECT_EQ(error.Text(), "");
+}
+
+TEST(ApplicationContentObjectTest, MissingAndEmptyFilesHoldNothingAndSaySo) {
+    const TempFile empty("empty.pdf", "");
+    const std::string folder = std::filesystem::path(empty.Path()).parent_path().string();
+    for (const std::string& path : {empty.Path(), empty.MissingPath(), folder}) {
+        CapturedStandardError error;
+        const ApplicationContentObject content(path);
+        EXPECT_EQ(content.GetSize(), 0);
+        EXPECT_EQ(content.GetContent(), nullptr);
+        EXPECT_EQ(error.Text(), "NOT FOUND: " + path + "\n");
+    }
+}
+
+TEST(ApplicationContentObjectTest, SharesItselfWhenOwned) {
+    const TempFile file("a.bin", "abc");
+    const auto content = std::make_shared<ApplicationContentObject>(file.Path());
+    EXPECT_EQ(content->shared_from_this(), content);
+}
+
+}  // namespace
+}  // namespace valkor

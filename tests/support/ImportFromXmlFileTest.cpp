@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <pugixml.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FileNotFoundException.hpp"
+#include "HasErrorStream.hpp"
+#include "ImportCategory.hpp"
+#include "ImportContext.hpp"
+#include "ImportFromXmlFile.hpp"
+#include "TempFile.hpp"
+#include "ValkorException.hpp"
+#include "XmlQuery.hpp"
+
+namespace valkor {
+namespace {
+
+using valkor::testing::TempFile;
+
+struct Item {
+    std::string text;
+};
+
+class ItemContext : public ImportContext<ItemContext, Item, std::int32_t, ImportCategory> {
+public:
+    void Read(const pugi::xml_node& node, std::shared_ptr<Item>& item, std::int32_t& key) {
+        item->text = node.text().get();
+        key = importers::ReadOptional<std::int32_t>(node, "@Id", NullKey());
+        if (item->text == "bad") {
+            ErrorStream() << "Bad item: " << key << std::endl;
+        }
+    }
+};
+
+class ThrowingItemError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Keeps the items it read; an item "throw" aborts the load. `registered` watches the context's
+// registry from outside, to see it let go after the load.
+class ItemDatabase : public HasErrorStream {
+public:
+    ItemDatabase(ItemContext& context, const pugi::xml_node& root) {
+        for (const pugi::xml_node& node : root.children("Item")) {
+            if (std::string(node.text().get()) == "throw") {
+                throw ThrowingItemError("item says throw");
+            }
+            items.push_back(context.ImportElement<Item>(node)->text);
+        }
+        if (const auto first = context.Find<Item>(1)) {
+            registered = first;
+        }
+    }
+
+    std::vector<std::string> items;
+    std::weak_ptr<Item> registered;
+};
+
+// Needs a value that a structurally broken file lacks.
+class RequiringDatabase : public HasErrorStream {
+public:
+    RequiringDatabase(ItemContext&, const pugi::xml_node& root)
+        : name(importers::ReadRequired<std::string>(root, "Name")) {}
+
+    std::string name;
+};
+
+ItemDatabase Load(const std::string& path, const char* rootQuery = "Data/Items") {
+    return ImportFromXmlFile<ItemDatabase, ItemContext>(path, rootQuery);
+}
+
+TEST(ImportFromXmlFileTest, AWellFormedFileIsReadAndLeavesOneLineBreak) {
+    const TempFile file("items.xml",
+                        "<?xml version='1.0' encoding='UTF-8'?>\n<Data><Items>"
+                        "<Item Id='1'>one</Item><Item Id='2'>two</Item></Items></Data>");
+    const ItemDatabase database = Load(file.Path());
+    EXPECT_EQ(database.items, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(database.ErrorText(), "\n");
+    EXPECT_TRUE(database.registered.expired()) << "the context's registry must be gone";
+}
+
+TEST(ImportFromXmlFileTest, TheReadersProblemsComeBeforeTheMergeLineBreak) {
+    const TempFile file(
+        "items.xml", "<Data><Items><Item Id='4'>bad</Item><Item Id='5'>bad</Item></Items></Data>");
+    EXPECT_EQ(Load(file.Path()).ErrorText(), "Bad item: 4\nBad item: 5\n\n");
+}
+
+TEST(ImportFromXmlFileTest, AMissingFileThrowsFileNotFoundWithThePath) {
+    const TempFile file("present.xml", "<Data/>");
+    try {
+        Load(file.MissingPath());
+        FAIL() << "nothing thrown";
+    } catch (const FileNotFoundException& exception) {
+        EXPECT_EQ(exception.what(), "File not found: " + file.MissingPath());
+    }
+}
+
+TEST(ImportFromXmlFileTest, AFileWithoutTheRootElementThrows) {
+    struct Case {
+        const char* bytes;
+        const char* rootQuery;
+    };
+    const Case cases[] = {
+        {"hello", "Data/Items"},
+        {"", "Data/Items"},
+        {"<Data><Other/></Data>", "Data/Items"},
+        {"<Data Items='attribute'/>", "Data/@Items"},
+    };
+    for (const Case& c : cases) {
+        const TempFile file("broken.xml", c.bytes);
+        try {
+            Load(file.Path(), c.rootQuery);
+            ADD_FAILURE() << "nothing thrown for " << c.bytes;
+        } catch (const ValkorException& exception) {
+            EXPECT_EQ(exception.what(),
+                      std::string("Xml object ") + c.rootQuery + " not found in " + file.Path());
+        }
+    }
+}
+
+TEST(ImportFromXmlFileTest, ATruncatedFileIsReadAsFarAsTheParserGotAndSaysSoFirst) {
+    const std::string bytes =
+        "<Data><Items><Item Id='1'>one</Item><Item Id='7'>bad</Item><Item Id='3'>th";
+    const TempFile file("cut.xml", bytes);
+
+    pugi::xml_document reference;
+    const pugi::xml_parse_result expected = reference.load_buffer(bytes.data(), bytes.size());
+    ASSERT_FALSE(expected);
+
+    const ItemDatabase database = Load(file.Path());
+    ASSERT_GE(database.items.size(), 2u);
+    EXPECT_EQ(database.items[0], "one");
+    EXPECT_EQ(database.items[1], "bad");
+    EXPECT_EQ(database.ErrorText(), std::string("Xml parse error: ") + expected.description() +
+                                        " at offset " + std::to_string(expected.offset) + " in " +
+                                        file.Path() + "\nBad item: 7\n\n");
+}
+
+TEST(ImportFromXmlFileTest, AnExceptionWhileReadingPropagatesUnchanged) {
+    const TempFile file("throws.xml",
+                        "<Data><Items><Item>one</Item><Item>throw</Item></Items></Data>");
+    try {
+        Load(file.Path());
+        FAIL() << "nothing thrown";
+    } catch (const ThrowingItemError& exception) {
+        EXPECT_STREQ(exception.what(), "item says throw");
+    }
+
+    const TempFile missingValue("missing.xml", "<Data><Items/></Data>");
+    EXPECT_THROW((ImportFromXmlFile<RequiringDatabase, ItemContext>(missingValue.Path(), "Data")),
+                 importers::PugiXmlImportException);
+}
+
+TEST(ImportFromXmlFileTest, DetectsTheEncodingAndAcceptsAnAccentedPath) {
+    // "<Data><Items><Item>é</Item></Items></Data>" in UTF-16 little-endian with a byte order mark.
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : std::u16string(u"<Data><Items><Item>\u00E9</Item></Items></Data>")) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    const TempFile file("\xC3\xA1rv\xC3\xADz.xml", bytes);
+    const ItemDatabase database = Load(file.Path());
+    EXPECT_EQ(database.items, std::vector<std::string>{"\xC3\xA9"});
+    EXPECT_EQ(database.ErrorText(), "\n");
+}
+
+}  // namespace
+}  // namespace valkor

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "NumberText.hpp"
+
+namespace valkor::importers {
+namespace {
+
+template <class T>
+struct Case {
+    const char* text;
+    T expected;
+};
+
+template <class T>
+void ExpectAll(std::initializer_list<Case<T>> cases) {
+    for (const Case<T>& c : cases) {
+        EXPECT_EQ(ParseNumber<T>(c.text), c.expected) << '"' << (c.text ? c.text : "(null)") << '"';
+    }
+}
+
+TEST(NumberTextTest, Int16) {
+    ExpectAll<std::int16_t>({
+        {"12", 12},
+        {"  -7", -7},
+        {"\t\n\v\f\r 42", 42},
+        {"+5", 5},
+        {"007", 7},
+        {"12abc", 12},
+        {"1.9", 1},
+        {"1e3", 1},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32768", 0},
+        {"40000", 0},
+        {"-32769", 0},
+        {"99999abc", 0},
+        {"abc", 0},
+        {"", 0},
+        {"   ", 0},
+        {"-", 0},
+        {"+", 0},
+        {"+-5", 0},
+        {"-+5", 0},
+        {"++5", 0},
+        {"- 5", 0},
+        {"0x1A", 0},
+        {nullptr, 0},
+    });
+}
+
+TEST(NumberTextTest, Int32) {
+    ExpectAll<std::int32_t>({
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"2147483648", 0},
+        {"-2147483649", 0},
+        {"40000", 40000},
+        {"  +123xyz", 123},
+        {"0x1A", 0},
+        {"x1", 0},
+    });
+}
+
+TEST(NumberTextTest, Long) {
+    const std::string max = std::to_string(std::numeric_limits<long>::max());
+    const std::string tooBig = max + "0";
+    ExpectAll<long>({
+        {max.c_str(), std::numeric_limits<long>::max()},
+        {tooBig.c_str(), 0},
+        {" -15 cm", -15},
+        {"junk", 0},
+    });
+}
+
+TEST(NumberTextTest, Double) {
+    ExpectAll<double>({
+        {"2.5", 2.5},
+        {" 2.5cm", 2.5},
+        {"\n\t-0.25", -0.25},
+        {"+5", 5.0},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"+.5", 0.5},
+        {"5.", 5.0},
+        {"1e3", 1000.0},
+        {"2.5E-2", 0.025},
+        // The longest prefix that is a number counts, even when an exponent marker follows it.
+        {"5e", 5.0},
+        {"2.5em", 2.5},
+        {"1e+", 1.0},
+        {"1,5", 1.0},
+        {"1.5.3", 1.5},
+        {"1e400", 0.0},
+        {"-1e400", 0.0},
+        {"1e-400", 0.0},
+        {"4.9e-324", 4.9e-324},
+        {"inf", 0.0},
+        {"-inf", 0.0},
+        {"infinity", 0.0},
+        {"nan", 0.0},
+        {"NAN", 0.0},
+        {"0x1A", 0.0},
+        {"0x1p3", 0.0},
+        {".", 0.0},
+        {".e5", 0.0},
+        {"e5", 0.0},
+        {"-", 0.0},
+        {"+-5", 0.0},
+        {"-+5", 0.0},
+        {"", 0.0},
+        {"cm", 0.0},
+        {nullptr, 0.0},
+    });
+}
+
+}  // namespace
+}  // namespace valkor::importers
