@@ -3,6 +3,7 @@
 #include <utf8.h>
 
 #include <cctype>
+#include <cstdint>
 #include <iterator>
 
 namespace valkor {
@@ -19,11 +20,73 @@ void RequireUtf16Units(std::wstring_view text) {
     }
 }
 
+// Decodes well-formed UTF-8 into UTF-16 units, stopping at the first malformed sequence
+// (truncated, overlong, a surrogate, beyond U+10FFFF, a stray continuation byte): then null.
+// `out` has room for one unit per byte, which is never exceeded; returns the end of the units.
+wchar_t* DecodeUtf8(std::string_view text, wchar_t* out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p < end) {
+        const unsigned lead = *p;
+        if (lead < 0x80) {
+            *out++ = static_cast<wchar_t>(lead);
+            ++p;
+            continue;
+        }
+        int length = 0;
+        std::uint32_t codePoint = 0;
+        std::uint32_t minimum = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            codePoint = lead & 0x1Fu;
+            minimum = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            codePoint = lead & 0x0Fu;
+            minimum = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            codePoint = lead & 0x07u;
+            minimum = 0x10000;
+        } else {
+            return nullptr;
+        }
+        if (end - p < length) {
+            return nullptr;
+        }
+        for (int i = 1; i < length; ++i) {
+            const unsigned next = p[i];
+            if ((next & 0xC0u) != 0x80u) {
+                return nullptr;
+            }
+            codePoint = (codePoint << 6) | (next & 0x3Fu);
+        }
+        if (codePoint < minimum || codePoint > 0x10FFFF ||
+            (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+            return nullptr;
+        }
+        if (codePoint >= 0x10000) {
+            codePoint -= 0x10000;
+            *out++ = static_cast<wchar_t>(0xD800 + (codePoint >> 10));
+            *out++ = static_cast<wchar_t>(0xDC00 + (codePoint & 0x3FFu));
+        } else {
+            *out++ = static_cast<wchar_t>(codePoint);
+        }
+        p += length;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::wstring ToWide(std::string_view utf8Text) {
-    std::wstring result;
-    result.reserve(utf8Text.size());
+    std::wstring result(utf8Text.size(), L'\0');
+    if (const wchar_t* end = DecodeUtf8(utf8Text, result.data())) {
+        result.resize(static_cast<std::size_t>(end - result.data()));
+        return result;
+    }
+    // Malformed text: let utfcpp find the fault, so that callers get its exception and message.
+    result.clear();
     utf8::utf8to16(utf8Text.begin(), utf8Text.end(), std::back_inserter(result));
     return result;
 }

@@ -47,8 +47,10 @@ bool IsSimplePath(const char* query) {
     }
 }
 
+// Most names differ in their first character, so that is compared before the rest.
 bool NameEquals(const char* name, std::string_view step) {
-    return std::strncmp(name, step.data(), step.size()) == 0 && name[step.size()] == '\0';
+    return name[0] == step.front() && std::strncmp(name, step.data(), step.size()) == 0 &&
+           name[step.size()] == '\0';
 }
 
 // Document order: the children of one step are visited in order, and each subtree is searched

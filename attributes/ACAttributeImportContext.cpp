@@ -1,0 +1,213 @@
+#include "ACAttributeImportContext.hpp"
+
+#include <cstring>
+#include <glm/vec2.hpp>
+#include <limits>
+#include <string>
+
+#include "AttributeCodes.hpp"
+#include "AttributeRecordReaders.hpp"
+#include "ChildValueReader.hpp"
+#include "TextConversion.hpp"
+#include "ValkorException.hpp"
+#include "XmlQuery.hpp"
+
+namespace valkor::ac {
+
+namespace {
+
+using detail::ChildValueReader;
+using importers::ReadRequired;
+using importers::ValueOf;
+
+// The value of one element found by walking the children directly.
+template <class T>
+T ElementValue(const pugi::xml_node& element) {
+    return ValueOf<T>(pugi::xpath_node(element));
+}
+
+// As ReadRequired for the query "@" + name, without parsing the query.
+template <class T>
+T RequiredXmlAttribute(const pugi::xml_node& node, const char* name, const char* query) {
+    const pugi::xml_attribute attribute = node.attribute(name);
+    return attribute ? ValueOf<T>(pugi::xpath_node(attribute, node)) : ReadRequired<T>(node, query);
+}
+
+// Calls `read` for every element matching the path "outer/inner", in document order.
+template <class Read>
+void ForEachAtPath(const pugi::xml_node& node, const char* outer, const char* inner, Read read) {
+    for (const pugi::xml_node group : node.children(outer)) {
+        for (const pugi::xml_node element : group.children(inner)) {
+            read(element);
+        }
+    }
+}
+
+// The attribute file's booleans are case-sensitive: only the exact text "true" is true.
+bool IsTrue(const char* text) {
+    return std::strcmp(text, "true") == 0;
+}
+
+// The host's long is 32 bits wide; a wider value does not fit and gives 0 like any other.
+std::int32_t ToHostLong(long value) {
+    const bool fits = value >= std::numeric_limits<std::int32_t>::min() &&
+                      value <= std::numeric_limits<std::int32_t>::max();
+    return fits ? static_cast<std::int32_t>(value) : 0;
+}
+
+}  // namespace
+
+void ACAttributeImportContext::ReadAttribute(const pugi::xml_node& node,
+                                             const std::shared_ptr<Attribute>& attribute,
+                                             std::int32_t& key) {
+    attribute->name = RequiredXmlAttribute<std::wstring>(node, "Name", "@Name");
+    key = RequiredXmlAttribute<std::int32_t>(node, "Idx", "@Idx");
+    Register<Attribute>(attribute, key);
+}
+
+template <class Fill>
+void ACAttributeImportContext::ReadFill(const pugi::xml_node& node, ChildValueReader& values,
+                                        const std::shared_ptr<Fill>& fill, std::int32_t& key) {
+    ReadAttribute(node, fill, key);
+    const auto pattern = detail::ParseFillPattern(values.Text("Pattern"));
+    if (!pattern) {
+        throw ValkorException("Invalid Pattern in fill Idx=" + std::to_string(key) +
+                              " Name=" + ToUtf8(fill->name) + ": 16 hexadecimal digits expected");
+    }
+    fill->pattern = *pattern;
+    fill->angle = values.Required<double>("Angle");
+    // The file format reports a missing spacing as a missing coordinate.
+    fill->spacingX = values.Required<double, glm::dvec2>("XSpace");
+    fill->spacingY = values.Required<double, glm::dvec2>("YSpace");
+    Register<FillAttribute>(fill, key);
+    fill->flags = detail::ParseFillFlags(values.Text("Flags"));
+    fill->c1 = values.Coordinate("C1");
+    fill->c2 = values.Coordinate("C2");
+}
+
+void ACAttributeImportContext::Read(const pugi::xml_node& node,
+                                    std::shared_ptr<SymbolFillAttribute>& fill, std::int32_t& key) {
+    ChildValueReader values(node);
+    ReadFill(node, values, fill, key);
+    ForEachAtPath(node, "SymbolFillData", "SFLine", [&](const pugi::xml_node& element) {
+        ChildValueReader line(element);
+        const glm::dvec2 begin = line.Coordinate("BeginCoord");
+        const glm::dvec2 end = line.Coordinate("EndCoord");
+        fill->lines.push_back({begin, end});
+    });
+}
+
+void ACAttributeImportContext::Read(const pugi::xml_node& node,
+                                    std::shared_ptr<VectorFillAttribute>& fill, std::int32_t& key) {
+    ChildValueReader values(node);
+    ReadFill(node, values, fill, key);
+    ForEachAtPath(node, "VectorFillData", "OffsetedFillLine", [&](const pugi::xml_node& element) {
+        ChildValueReader lineValues(element);
+        VectorFillLine line;
+        line.frequency = lineValues.Required<double>("Frequency");
+        line.angle = lineValues.Required<double>("Angle");
+        line.offsetLine = lineValues.Required<double>("OffsetLine");
+        line.offset = lineValues.Coordinate("Offset");
+        bool isDash = true;
+        for (const pugi::xml_node part : element.children("LinePartLen")) {
+            (isDash ? line.dashes : line.gaps).push_back(ElementValue<double>(part));
+            isDash = !isDash;
+        }
+        if (line.dashes.size() > line.gaps.size()) {
+            line.dashes.pop_back();
+            ErrorStream() << "Unpaired LinePartLen ignored in fill " << ToUtf8(fill->name)
+                          << std::endl;
+        }
+        fill->lines.push_back(std::move(line));
+    });
+}
+
+void ACAttributeImportContext::Read(const pugi::xml_node& node,
+                                    std::shared_ptr<ImageFillAttribute>& fill, std::int32_t& key) {
+    ChildValueReader values(node);
+    ReadFill(node, values, fill, key);
+    fill->textureName = values.Required<std::wstring>("TextureName");
+    fill->textureStatus = values.Required<std::int16_t>("TextureStatus");
+    fill->textureSizeX = values.Required<double>("TextureXSize");
+    fill->textureSizeY = values.Required<double>("TextureYSize");
+    fill->textureRotation = values.Required<double>("TextureRotAng");
+}
+
+void ACAttributeImportContext::Read(const pugi::xml_node& node,
+                                    std::shared_ptr<SurfaceMaterialAttribute>& material,
+                                    std::int32_t& key) {
+    ReadAttribute(node, material, key);
+    SurfaceMaterialAttribute& m = *material;
+    ChildValueReader values(node);
+    ChildValueReader image(node, values.Find("ImageAttributes"), "ImageAttributes");
+    m.materialType = image.Required<std::int16_t>("Type");
+    m.ambientReflection = image.Required<std::int16_t>("AmbientReflection");
+    m.diffuseReflection = image.Required<std::int16_t>("DiffuseReflection");
+    m.specularReflection = image.Required<std::int16_t>("SpecularReflection");
+    m.transparency = image.Required<std::int16_t>("Transparency");
+    m.shine = image.Required<std::int16_t>("Shine");
+    m.transparencyAttenuation = image.Required<std::int16_t>("TransparencyAttenuation");
+    m.emissionAttenuation = image.Required<std::int16_t>("EmissionAttenuation");
+    m.surfaceColor = image.Required<ColorRGB>("SurfaceColor");
+    m.specularColor = image.Required<ColorRGB>("SpecularColor");
+    m.emissionColor = image.Required<ColorRGB>("EmissionColor");
+    m.fill = Find<FillAttribute>(values.Required<std::int32_t>("FillIndex"));
+    m.fillColor = values.Required<std::int16_t>("FillColor");
+    m.textureStatus = values.Required<std::int16_t>("TextStatus");
+    m.textureSizeX = values.Required<double>("XSize");
+    m.textureSizeY = values.Required<double>("YSize");
+    m.textureRotation = values.Required<double>("RotationAngle");
+    // Every Name child is converted, so a malformed one fails even when a later one follows.
+    for (const pugi::xml_node name : node.children("Name")) {
+        m.textureName = ElementValue<std::wstring>(name);
+    }
+}
+
+void ACAttributeImportContext::Read(const pugi::xml_node& node,
+                                    std::shared_ptr<BuildingMaterialAttribute>& material,
+                                    std::int32_t& key) {
+    ReadAttribute(node, material, key);
+    BuildingMaterialAttribute& m = *material;
+    ChildValueReader values(node);
+    m.id = values.Required<std::wstring>("ID");
+    m.manufacturer = values.Optional<std::wstring>("ManuFacturer", std::wstring());
+    m.description = values.Optional<std::wstring>("Description", std::wstring());
+    m.connectionPriority = ToHostLong(values.Required<long>("ConnPriority"));
+    m.cutFill = Find<FillAttribute>(values.Required<std::int16_t>("CutFill"));
+    m.cutFillPen = values.Required<std::int16_t>("CutFillPen");
+    m.cutFillBackgroundPen = values.Required<std::int16_t>("CutFillBackgroundPen");
+    m.cutMaterial = Find<SurfaceMaterialAttribute>(values.Required<std::int16_t>("CutMaterial"));
+    // Every CutFillOrientation text gives the project-origin orientation, 0.
+    m.cutFillOrientation = 0;
+    m.thermalConductivity = values.Required<double>("ThermalConductivity");
+    m.density = values.Required<double>("Density");
+    m.heatCapacity = values.Required<double>("HeatCapacity");
+    m.embodiedEnergy = values.Optional<double>("EmbodiedEnergy", 0.0);
+    m.embodiedCarbon = values.Optional<double>("EmbodiedCarbon", 0.0);
+    m.showUncutLines = IsTrue(values.Text("ShowUncutLines"));
+    m.collisionDetection = IsTrue(values.Text("CollisionDetection"));
+}
+
+void ACAttributeImportContext::Read(const pugi::xml_node& node,
+                                    std::shared_ptr<CompositeAttribute>& composite,
+                                    std::int32_t& key) {
+    ReadAttribute(node, composite, key);
+    ChildValueReader values(node);
+    composite->flags = detail::ParseCompositeFlags(values.Text("Flags"));
+    composite->totalThickness = values.Required<double>("TotalThickness");
+    for (const pugi::xml_node element : node.children("Skin")) {
+        ChildValueReader skinValues(element);
+        CompositeSkin skin;
+        skin.buildingMaterial = Find<BuildingMaterialAttribute>(
+            skinValues.Required<std::int16_t>("BuildingMaterialIndex"));
+        skin.endFacePen = skinValues.Required<std::int32_t>("EndFacePen");
+        skin.thickness = skinValues.Required<double>("FillThickness");
+        skin.flags = detail::ParseSkinFlags(skinValues.Text("FlagBits"));
+        composite->skins.push_back(std::move(skin));
+    }
+    for (const pugi::xml_node element : node.children("SkinFaceLine")) {
+        composite->lineComponents.push_back(ElementValue<CompositeLineComponent>(element));
+    }
+}
+
+}  // namespace valkor::ac

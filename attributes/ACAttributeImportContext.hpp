@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <pugixml.hpp>
+
+#include "Attribute.hpp"
+#include "BuildingMaterialAttribute.hpp"
+#include "CompositeAttribute.hpp"
+#include "ImageFillAttribute.hpp"
+#include "ImportCategory.hpp"
+#include "ImportContext.hpp"
+#include "SurfaceMaterialAttribute.hpp"
+#include "SymbolFillAttribute.hpp"
+#include "VectorFillAttribute.hpp"
+
+namespace valkor::ac {
+
+namespace detail {
+class ChildValueReader;
+}
+
+using ACImportCategory = valkor::ImportCategory;
+
+// The state of one attribute-file load. Every attribute is registered under Attribute and its
+// own class by the index of its "@Idx", every fill also under FillAttribute; references are
+// resolved with Find against what was read before, an unresolved one staying empty silently.
+//
+// Each Read fills a default-constructed attribute from its element and sets `key` to its index.
+// They throw valkor::importers::PugiXmlImportException for a missing required value,
+// valkor::ValkorException for a fill whose Pattern does not begin with 16 hexadecimal digits,
+// and utf8::exception for malformed UTF-8 in a text. An odd LinePartLen value is dropped with one
+// "Unpaired LinePartLen ignored in fill " line on the error stream.
+class ACAttributeImportContext
+    : public ImportContext<ACAttributeImportContext, Attribute, std::int32_t, ACImportCategory> {
+public:
+    void Read(const pugi::xml_node& node, std::shared_ptr<SymbolFillAttribute>& fill,
+              std::int32_t& key);
+    void Read(const pugi::xml_node& node, std::shared_ptr<VectorFillAttribute>& fill,
+              std::int32_t& key);
+    void Read(const pugi::xml_node& node, std::shared_ptr<ImageFillAttribute>& fill,
+              std::int32_t& key);
+    void Read(const pugi::xml_node& node, std::shared_ptr<SurfaceMaterialAttribute>& material,
+              std::int32_t& key);
+    void Read(const pugi::xml_node& node, std::shared_ptr<BuildingMaterialAttribute>& material,
+              std::int32_t& key);
+    void Read(const pugi::xml_node& node, std::shared_ptr<CompositeAttribute>& composite,
+              std::int32_t& key);
+
+    // The common attribute part: "@Name" and "@Idx", then registration under Attribute.
+    void ReadAttribute(const pugi::xml_node& node, const std::shared_ptr<Attribute>& attribute,
+                       std::int32_t& key);
+
+private:
+    // The common fill part after the attribute part: Pattern, Angle, XSpace, YSpace, registration
+    // under FillAttribute, Flags, then the reference vectors C1 and C2, which the concrete
+    // classes hold. `values` reads the fill element's children and goes on to the kind's own.
+    template <class Fill>
+    void ReadFill(const pugi::xml_node& node, detail::ChildValueReader& values,
+                  const std::shared_ptr<Fill>& fill, std::int32_t& key);
+};
+
+}  // namespace valkor::ac

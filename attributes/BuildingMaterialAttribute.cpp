@@ -1,0 +1,20 @@
+#include "BuildingMaterialAttribute.hpp"
+
+#include "AttributeVisitor.hpp"
+#include "TextConversion.hpp"
+
+namespace valkor::ac {
+
+void BuildingMaterialAttribute::Accept(AttributeVisitor& visitor) {
+    visitor.Visit(shared_from_this());
+}
+
+std::ostream& BuildingMaterialAttribute::Print(std::ostream& stream) const {
+    Attribute::Print(stream);
+    stream << "ID: " << ToUtf8(id) << std::endl;
+    stream << "Manufacturer: " << ToUtf8(manufacturer) << std::endl;
+    stream << "Description: " << ToUtf8(description) << std::endl;
+    return stream << "ConnectionPriority: " << connectionPriority << std::endl;
+}
+
+}  // namespace valkor::ac

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "AttributeDatabase.hpp"
+
+namespace valkor::ac {
+
+// Loads an attribute file (UTF-8 path) whose root is "AttributeFile/RegisteredAttributes".
+// Throws valkor::FileNotFoundException when it does not open, valkor::ValkorException when the
+// root is missing, and whatever the AttributeDatabase's reading throws; no partial database
+// survives. The returned database's error text is the load's problems followed by one "\n".
+AttributeDatabase LoadAttributeDatabase(const std::string& path);
+
+}  // namespace valkor::ac

@@ -1,0 +1,183 @@
+#include "BrenkImportContext.hpp"
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <string_view>
+
+#include "AttributeIdsReader.hpp"
+#include "ProductDB.hpp"
+#include "TextConversion.hpp"
+#include "VariationUsage.hpp"
+#include "XmlQuery.hpp"
+
+namespace brenk {
+
+namespace {
+
+using valkor::ToUtf8;
+using valkor::ToWide;
+using valkor::importers::ChildText;
+using valkor::importers::ReadOptional;
+using valkor::importers::ReadRequired;
+
+// The identifiers a variation refers to, as they end every report line about its tree links.
+struct TreeReferences {
+    const std::wstring& type;
+    const std::wstring& family;
+    const std::wstring& product;
+    const std::wstring& variation;
+
+    friend std::ostream& operator<<(std::ostream& stream, const TreeReferences& references) {
+        return stream << "type_ID: " << ToUtf8(references.type)
+                      << " family_ID: " << ToUtf8(references.family)
+                      << " product_ID: " << ToUtf8(references.product)
+                      << " variation_ID: " << ToUtf8(references.variation);
+    }
+};
+
+// Many variations request the same link; only the first one changes the tree. A child adopted
+// by a second parent is reported but moved all the same.
+template <class P, class C>
+void Link(const std::shared_ptr<P>& parent, const std::shared_ptr<C>& child,
+          const TreeReferences& references, std::ostream& errors) {
+    const std::shared_ptr<P> previous = child->GetParent();
+    if (previous && previous != parent) {
+        errors << "Inconsistent references found! " << references << std::endl;
+    }
+    parent->AddChild(child);
+}
+
+template <class T>
+void ReadHead(const pugi::xml_node& node, T& element, std::wstring& key) {
+    element.id = ReadRequired<std::wstring>(node, "@id");
+    element.name = ReadRequired<std::wstring>(node, "@displayName");
+    element.icon = ReadOptional<std::string>(node, "@icon", std::string());
+    key = element.id;
+}
+
+// Resolves a non-empty colour or layout reference against the database's entry found for it
+// (null when none); an absent or empty reference never gets here, as it is no fault.
+void ResolveEntry(const char* reference, const IdNamePair* entry, IdNamePair& target,
+                  const char* message, const std::wstring& variationId, std::ostream& errors) {
+    if (entry != nullptr) {
+        target = *entry;
+    } else {
+        target = IdNamePair();
+    }
+    if (target.id.empty()) {
+        errors << message << reference << " referenced in variation " << ToUtf8(variationId)
+               << std::endl;
+    }
+}
+
+// The switches are the element's attributes; each is read as the first attribute of its name,
+// in one pass over the attributes rather than one search per switch.
+void ReadUsages(const pugi::xml_node& switches, ProductVariation& variation) {
+    static constexpr std::array<std::string_view, kVariationUsageKinds + 2> kSwitches = {
+        "wall",          "slab", "roof", "fill", "mesh", "object", "skylight", "bitmap2DEnabled",
+        "empty2DEnabled"};
+    std::array<bool, kSwitches.size()> seen{};
+    std::array<bool, kSwitches.size()> enabled{};
+    for (const pugi::xml_attribute attribute : switches.attributes()) {
+        const std::string_view name = attribute.name();
+        for (std::size_t i = 0; i < kSwitches.size(); ++i) {
+            if (!seen[i] && name == kSwitches[i]) {
+                seen[i] = true;
+                enabled[i] = valkor::ParseBool(attribute.value());
+                break;
+            }
+        }
+    }
+    const auto count = static_cast<std::size_t>(
+        std::count(enabled.begin(), enabled.begin() + kVariationUsageKinds, true));
+    variation.usages.reserve(count);
+    for (std::size_t kind = 0; kind < kVariationUsageKinds; ++kind) {
+        if (enabled[kind]) {
+            variation.usages.push_back(SharedVariationUsage(static_cast<int>(kind)));
+        }
+    }
+    variation.bitmap2DEnabled = enabled[kVariationUsageKinds];
+    variation.empty2DEnabled = enabled[kVariationUsageKinds + 1];
+}
+
+// Looks the references up among the elements read so far; the first missing level ends the
+// resolution, and the links made above it stay.
+void ResolveTree(const BrenkImportContext& context, const TreeReferences& references,
+                 const std::shared_ptr<ProductVariation>& variation, std::ostream& errors) {
+    const auto type = context.Find<ProductType>(references.type);
+    if (!type) {
+        errors << "Undefined product type!"
+               << " " << references << std::endl;
+        return;
+    }
+    const auto family = context.Find<ProductFamily>(references.family);
+    if (!family) {
+        errors << "Undefined product family!"
+               << " " << references << std::endl;
+        return;
+    }
+    Link(type, family, references, errors);
+    const auto product = context.Find<Product>(references.product);
+    if (!product) {
+        errors << "Undefined Product!"
+               << " " << references << std::endl;
+        return;
+    }
+    Link(family, product, references, errors);
+    Link(product, variation, references, errors);
+}
+
+}  // namespace
+
+void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<ProductType>& type,
+                              std::wstring& key) {
+    ReadHead(node, *type, key);
+}
+
+void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<ProductFamily>& family,
+                              std::wstring& key) {
+    ReadHead(node, *family, key);
+}
+
+void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<Product>& product,
+                              std::wstring& key) {
+    ReadHead(node, *product, key);
+    product->website = ChildText(node, "website");
+}
+
+void BrenkImportContext::Read(const pugi::xml_node& node,
+                              std::shared_ptr<ProductVariation>& variation, std::wstring& key) {
+    ProductVariation& target = *variation;
+    std::ostream& errors = ErrorStream();
+
+    target.id = ReadRequired<std::wstring>(node, "@variation_ID");
+    target.icon = ChildText(node, "variation_icon");
+    target.thickness = valkor::importers::ParseNumber<double>(ChildText(node, "thickness"));
+    target.tooltip = ToWide(ChildText(node, "variation_tooltip"));
+    target.name = target.tooltip;
+
+    if (const char* color = ChildText(node, "color_ID"); *color != '\0') {
+        ResolveEntry(color, database ? database->FindColor(ToWide(color)) : nullptr, target.color,
+                     "Undefined Color ", target.id, errors);
+    }
+    if (const char* layout = ChildText(node, "layout_ID"); *layout != '\0') {
+        ResolveEntry(layout, database ? database->FindLayout(ToWide(layout)) : nullptr,
+                     target.layout, "Undefined Layout ", target.id, errors);
+    }
+
+    const auto typeId = ReadRequired<std::wstring>(node, "@type_ID");
+    const auto familyId = ReadRequired<std::wstring>(node, "@family_ID");
+    const auto productId = ReadRequired<std::wstring>(node, "@product_ID");
+    ReadUsages(node.child("ElementUsages"), target);
+
+    ResolveTree(*this, TreeReferences{typeId, familyId, productId, target.id}, variation, errors);
+
+    target.attributeIds = ReadRequired<AttributeIds>(node, "AttributeResources");
+    // The key stays null, so the variation is not registered: nothing refers to a variation by
+    // identifier, and on large catalogues the registry of variations alone costs a fifth of the
+    // load's time and memory.
+    static_cast<void>(key);
+}
+
+}  // namespace brenk

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+
+#include "ImportCategory.hpp"
+#include "ImportContext.hpp"
+#include "Product.hpp"
+#include "ProductDBElement.hpp"
+#include "ProductFamily.hpp"
+#include "ProductType.hpp"
+#include "ProductVariation.hpp"
+
+namespace brenk {
+
+class ProductDB;
+
+// The class under which a catalogue element is registered during a load.
+using BrenkImportCategory = valkor::ImportCategory;
+
+// The state of one catalogue load: the report lines, the registry of the elements read so far
+// (by identifier and class, the last one read winning) and the database being filled, which
+// variations are resolved against. One per load; not copied.
+class BrenkImportContext : public valkor::ImportContext<BrenkImportContext, ProductDBElement,
+                                                        std::wstring, BrenkImportCategory> {
+public:
+    // The database being filled; not owned. Null until the load starts.
+    ProductDB* GetDatabase() const { return database; }
+    void SetDatabase(ProductDB* target) { database = target; }
+
+    // Readers of ImportElement: fill the element from its node and set `key` to its identifier.
+    // A missing required value throws valkor::importers::PugiXmlImportException.
+    void Read(const pugi::xml_node& node, std::shared_ptr<ProductType>& type, std::wstring& key);
+    void Read(const pugi::xml_node& node, std::shared_ptr<ProductFamily>& family,
+              std::wstring& key);
+    void Read(const pugi::xml_node& node, std::shared_ptr<Product>& product, std::wstring& key);
+    // Also resolves the variation's colour and layout against the database, and links it into
+    // the tree through the registry; unresolved references give report lines, never exceptions.
+    // Without a database set, every colour and layout reference is undefined.
+    void Read(const pugi::xml_node& node, std::shared_ptr<ProductVariation>& variation,
+              std::wstring& key);
+
+private:
+    ProductDB* database = nullptr;
+};
+
+}  // namespace brenk

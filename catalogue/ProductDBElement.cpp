@@ -1,0 +1,11 @@
+#include "ProductDBElement.hpp"
+
+#include "TextConversion.hpp"
+
+namespace brenk {
+
+std::ostream& ProductDBElement::Print(std::ostream& stream) const {
+    return stream << "(" << valkor::ToUtf8(name) << ")";
+}
+
+}  // namespace brenk

@@ -1,0 +1,102 @@
+#include "ProductDBLoader.hpp"
+
+#include <cstddef>
+#include <ostream>
+#include <utility>
+
+#include "BrenkImportContext.hpp"
+#include "ImportFromXmlFile.hpp"
+#include "TextConversion.hpp"
+#include "XmlQuery.hpp"
+
+namespace brenk {
+
+namespace {
+
+// The items of the section path "section/item" in document order, walked without the XPath
+// engine: sections do not nest, so a nested walk gives document order.
+template <class Visit>
+void ForEachItem(const pugi::xml_node& root, const char* section, const char* item, Visit visit) {
+    for (pugi::xml_node group = root.child(section); group; group = group.next_sibling(section)) {
+        for (pugi::xml_node node = group.child(item); node; node = node.next_sibling(item)) {
+            visit(node);
+        }
+    }
+}
+
+std::size_t CountItems(const pugi::xml_node& root, const char* section, const char* item) {
+    std::size_t count = 0;
+    ForEachItem(root, section, item, [&count](const pugi::xml_node&) { ++count; });
+    return count;
+}
+
+IdNamePair ReadEntry(const pugi::xml_node& node) {
+    using valkor::importers::ReadRequired;
+    IdNamePair entry;
+    entry.id = ReadRequired<std::wstring>(node, "@id");
+    entry.name = ReadRequired<std::wstring>(node, "@displayName");
+    return entry;
+}
+
+}  // namespace
+
+ProductDB::ProductDB(BrenkImportContext& context, const pugi::xml_node& root) {
+    context.SetDatabase(this);
+    // Variations resolve against everything before them, so this order is part of the format.
+    ReadLayouts(context, root);
+    ReadColors(context, root);
+    ReadElements(context, root, "ProductTypes", "ProductType", types, typeIndex);
+    ReadElements(context, root, "ProductFamilies", "Family", families, familyIndex);
+    ReadElements(context, root, "Products", "Product", products, productIndex);
+    ReadVariations(context, root);
+}
+
+void ProductDB::ReadLayouts(BrenkImportContext& context, const pugi::xml_node& root) {
+    ForEachItem(root, "Layouts", "Layout", [&](const pugi::xml_node& node) {
+        IdNamePair layout = ReadEntry(node);
+        if (layoutIndex.count(layout.id) != 0) {
+            context.ErrorStream() << "Duplicate layout definition: " << valkor::ToUtf8(layout.id)
+                                  << std::endl;
+            return;
+        }
+        layoutIndex.emplace(layout.id, layouts.size());
+        layouts.push_back(std::move(layout));
+    });
+}
+
+void ProductDB::ReadColors(BrenkImportContext& context, const pugi::xml_node& root) {
+    ForEachItem(root, "Colors", "Color", [&](const pugi::xml_node& node) {
+        const IdNamePair color = ReadEntry(node);
+        if (FindColor(color.id) != nullptr) {
+            context.ErrorStream() << "Duplicate color definition: " << valkor::ToUtf8(color.id)
+                                  << std::endl;
+            return;
+        }
+        AddColor(color);
+    });
+}
+
+template <class T>
+void ProductDB::ReadElements(BrenkImportContext& context, const pugi::xml_node& root,
+                             const char* section, const char* item,
+                             std::vector<std::shared_ptr<T>>& list, Index& index) {
+    const std::size_t count = CountItems(root, section, item);
+    list.reserve(list.size() + count);
+    index.reserve(index.size() + count);
+    ForEachItem(root, section, item, [&](const pugi::xml_node& node) {
+        Append(list, index, context.ImportElement<T>(node));
+    });
+}
+
+void ProductDB::ReadVariations(BrenkImportContext& context, const pugi::xml_node& root) {
+    variations.reserve(variations.size() + CountItems(root, "Variations", "ProductVariation"));
+    ForEachItem(root, "Variations", "ProductVariation", [&](const pugi::xml_node& node) {
+        AddProductVariation(context.ImportElement<ProductVariation>(node));
+    });
+}
+
+ProductDB LoadProductDB(const std::string& path) {
+    return valkor::ImportFromXmlFile<ProductDB, BrenkImportContext>(path, "Root");
+}
+
+}  // namespace brenk

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "ProductDB.hpp"
+
+namespace brenk {
+
+// Loads the catalogue file at `path` (UTF-8). Content faults (duplicates, dangling references)
+// become lines of the database's error text, which ends with one extra "\n". Throws
+// valkor::FileNotFoundException when the file does not open, valkor::ValkorException when it has
+// no Root element, valkor::importers::PugiXmlImportException when a required value is missing,
+// and utf8::exception for malformed text; no database is returned then.
+ProductDB LoadProductDB(const std::string& path);
+
+}  // namespace brenk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "HasChildren.hpp"
+#include "HasParent.hpp"
+#include "ProductDBElement.hpp"
+#include "ProductType.hpp"
+
+namespace brenk {
+
+class Product;
+
+// Second level of the catalogue tree: products under a type (include Product.hpp to use them).
+class ProductFamily : public ProductDBElement,
+                      public valkor::HasParent<ProductType>,
+                      public valkor::HasChildren<ProductFamily, Product> {};
+
+}  // namespace brenk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "AttributeIds.hpp"
+#include "HasParent.hpp"
+#include "IdNamePair.hpp"
+#include "Product.hpp"
+#include "ProductDBElement.hpp"
+
+namespace valkor::ac {
+class Attribute;
+class AttributeDatabase;
+}  // namespace valkor::ac
+
+namespace brenk {
+
+class VariationUsage;
+
+// The unit the user finally picks: a product in one thickness, colour and laying pattern, with
+// the attributes it needs and the tools it can become. Its display name is a copy of `tooltip`.
+class ProductVariation : public ProductDBElement, public valkor::HasParent<Product> {
+public:
+    // The tools this variation can become, in kind order (wall first, skylight last), each kind at
+    // most once. The usage objects hold no data and may be shared with other variations.
+    std::vector<std::shared_ptr<VariationUsage>> usages;
+    // Centimetres; 0 when the catalogue gives none.
+    double thickness = 0.0;
+    AttributeIds attributeIds;
+    // Copies of the catalogue's colour and layout entries, or both strings empty when unresolved.
+    IdNamePair color;
+    IdNamePair layout;
+    std::wstring tooltip;
+    bool bitmap2DEnabled = false;
+    bool empty2DEnabled = false;
+
+    // "Thickness: " thickness " Att Ids: " names " Color: " colour name; no line end.
+    std::ostream& Print(std::ostream& stream) const override;
+
+    // Appends to `collected` the attributes this variation names, in the order vector fill, image
+    // fill, surface material, building material, composites (a name given twice is appended
+    // twice). Every non-empty name that the database lacks gives one "Attribute was not found in
+    // xml: " line on the database's error stream.
+    void CollectAttributes(valkor::ac::AttributeDatabase& attributes,
+                           std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected) const;
+
+    // Makes this variation's vector fill the fill of its surface material, replacing the one there.
+    // Nothing happens without a surface material; a surface material without a found fill gives
+    // one "No 2D_fill entry for Surface material " line on `errors`.
+    void BindSurfaceMaterialFill(valkor::ac::AttributeDatabase& attributes,
+                                 std::ostream& errors) const;
+};
+
+}  // namespace brenk

@@ -1,0 +1,67 @@
+// The variation operations that need the attribute model; kept apart so that the rest of the
+// catalogue reads without it.
+#include <ostream>
+
+#include "AttributeDatabase.hpp"
+#include "ProductDB.hpp"
+#include "ProductVariation.hpp"
+#include "TextConversion.hpp"
+
+namespace brenk {
+
+namespace {
+
+template <class T>
+void CollectNamed(const std::wstring& name, const std::shared_ptr<T>& found,
+                  valkor::ac::AttributeDatabase& attributes,
+                  std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected) {
+    if (name.empty()) {
+        return;
+    }
+    if (found) {
+        collected.push_back(found);
+    } else {
+        attributes.ErrorStream() << "Attribute was not found in xml: " << valkor::ToUtf8(name)
+                                 << std::endl;
+    }
+}
+
+}  // namespace
+
+void ProductVariation::CollectAttributes(
+    valkor::ac::AttributeDatabase& attributes,
+    std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected) const {
+    const AttributeIds& ids = attributeIds;
+    CollectNamed(ids.fill2D, attributes.FindFill(ids.fill2D), attributes, collected);
+    CollectNamed(ids.imageFill2D, attributes.FindFill(ids.imageFill2D), attributes, collected);
+    CollectNamed(ids.surfaceMaterial, attributes.FindSurfaceMaterial(ids.surfaceMaterial),
+                 attributes, collected);
+    CollectNamed(ids.buildingMaterial, attributes.FindBuildingMaterial(ids.buildingMaterial),
+                 attributes, collected);
+    for (const std::wstring& composite : ids.composites) {
+        CollectNamed(composite, attributes.FindComposite(composite), attributes, collected);
+    }
+}
+
+void ProductVariation::BindSurfaceMaterialFill(valkor::ac::AttributeDatabase& attributes,
+                                               std::ostream& errors) const {
+    const auto material = attributes.FindSurfaceMaterial(attributeIds.surfaceMaterial);
+    if (!material) {
+        return;
+    }
+    if (auto fill = attributes.FindFill(attributeIds.fill2D)) {
+        material->fill = std::move(fill);
+    } else {
+        errors << "No 2D_fill entry for Surface material "
+               << valkor::ToUtf8(attributeIds.surfaceMaterial) << std::endl;
+    }
+}
+
+void ProductDB::BindSurfaceMaterialFills(valkor::ac::AttributeDatabase& attributes,
+                                         std::ostream& errors) const {
+    for (const auto& variation : variations) {
+        variation->BindSurfaceMaterialFill(attributes, errors);
+    }
+}
+
+}  // namespace brenk

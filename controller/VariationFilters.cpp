@@ -1,0 +1,44 @@
+#include "VariationFilters.hpp"
+
+#include <string>
+#include <unordered_map>
+
+#include "ColorFilter.hpp"
+#include "LayoutFilter.hpp"
+#include "ProductVariation.hpp"
+
+namespace brenk {
+
+namespace {
+
+template <class Filter>
+std::vector<std::shared_ptr<VariatonFilter>> CreateFilters(const Product& product,
+                                                           IdNamePair ProductVariation::*pair) {
+    // emplace keeps the first name seen for an identifier.
+    std::unordered_map<std::wstring, std::wstring> names;
+    for (const auto& variation : product.GetChildren()) {
+        if (variation) {
+            const IdNamePair& value = (*variation).*pair;
+            names.emplace(value.id, value.name);
+        }
+    }
+    std::vector<std::shared_ptr<VariatonFilter>> filters;
+    filters.reserve(names.size() + 1);
+    filters.push_back(std::make_shared<VariatonFilter>());
+    for (const auto& [id, name] : names) {
+        filters.push_back(std::make_shared<Filter>(IdNamePair{id, name}));
+    }
+    return filters;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<VariatonFilter>> CreateColorFilters(const Product& product) {
+    return CreateFilters<ColorFilter>(product, &ProductVariation::color);
+}
+
+std::vector<std::shared_ptr<VariatonFilter>> CreateLayoutFilters(const Product& product) {
+    return CreateFilters<LayoutFilter>(product, &ProductVariation::layout);
+}
+
+}  // namespace brenk

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "ProgramRun.hpp"
+
+namespace {
+
+using brenk::testing::RunProgram;
+using brenk::testing::TempFolder;
+
+const std::string kSample = std::string(BPM_SOURCE_DIR) + "/data/sample";
+
+brenk::testing::ProgramResult BrenkPm(const std::vector<std::string>& arguments) {
+    return RunProgram(BRENK_PM_PROGRAM, arguments);
+}
+
+const char* const kAttributes = R"(<?xml version="1.0" encoding="UTF-8"?>
+<AttributeFile><RegisteredAttributes>
+ <Attributes Type="Fill Types">
+  <Fill Idx="3" Name="Csík"><FillType>VectorFill</FillType><Pattern>ff00ff00ff00ff00</Pattern>
+   <Angle>0</Angle><XSpace>1</XSpace><YSpace>2</YSpace><Flags>DrawingFill|SectionFill</Flags>
+   <C1><X>0</X><Y>0</Y></C1><C2><X>1</X><Y>1</Y></C2>
+   <VectorFillData><OffsetedFillLine><Frequency>1</Frequency><Angle>45</Angle>
+    <OffsetLine>0</OffsetLine><Offset><X>0</X><Y>0.5</Y></Offset>
+    <LinePartLen>1</LinePartLen><LinePartLen>2</LinePartLen></OffsetedFillLine></VectorFillData>
+  </Fill>
+ </Attributes>
+ <Attributes Type="Surfaces">
+  <Material Idx="1" Name="Tégla piros"><ImageAttributes><Type>1</Type>
+   <AmbientReflection>1</AmbientReflection><DiffuseReflection>2</DiffuseReflection>
+   <SpecularReflection>3</SpecularReflection><Transparency>0</Transparency><Shine>4</Shine>
+   <TransparencyAttenuation>0</TransparencyAttenuation><EmissionAttenuation>0</EmissionAttenuation>
+   <SurfaceColor><Red>65535</Red><Green>0</Green><Blue>0</Blue></SurfaceColor>
+   <SpecularColor><Red>0</Red><Green>0</Green><Blue>0</Blue></SpecularColor>
+   <EmissionColor><Red>0</Red><Green>0</Green><Blue>0</Blue></EmissionColor></ImageAttributes>
+   <FillIndex>3</FillIndex><FillColor>5</FillColor><TextStatus>0</TextStatus><XSize>1</XSize>
+   <YSize>1</YSize><RotationAngle>0</RotationAngle></Material>
+ </Attributes>
+ <Attributes Type="Building Materials">
+  <BuildingMaterial Idx="7" Name="Tégla"><ID>B-1</ID><ConnPriority>10</ConnPriority>
+   <CutFill>3</CutFill><CutFillPen>1</CutFillPen><CutFillBackgroundPen>2</CutFillBackgroundPen>
+   <CutMaterial>1</CutMaterial><ThermalConductivity>0.5</ThermalConductivity>
+   <Density>1800</Density><HeatCapacity>900</HeatCapacity></BuildingMaterial>
+ </Attributes>
+ <Attributes Type="Composite Structures">
+  <CompositeWall Idx="2" Name="Fal 30"><Flags>CompositeWall</Flags><TotalThickness>0.3</TotalThickness>
+   <Skin><BuildingMaterialIndex>7</BuildingMaterialIndex><EndFacePen>1</EndFacePen>
+    <FillThickness>0.3</FillThickness><FlagBits>SkinIsCore</FlagBits></Skin>
+   <SkinFaceLine><LineType>1</LineType><Pen>2</Pen></SkinFaceLine>
+   <SkinFaceLine><LineType>1</LineType><Pen>3</Pen></SkinFaceLine></CompositeWall>
+ </Attributes>
+</RegisteredAttributes></AttributeFile>
+)";
+
+std::string Products(const std::string& variationResources) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<Root>
+ <Colors><Color id="piros" displayName="Piros"/></Colors>
+ <Layouts><Layout id="futo" displayName="Futókötés"/></Layouts>
+ <ProductTypes><ProductType id="magasep" displayName="Magasépítés" icon="t.png"/></ProductTypes>
+ <ProductFamilies><Family id="fal" displayName="Falazóblokk"/></ProductFamilies>
+ <Products><Product id="p30" displayName="Tégla 30"><website>https://brenk.example/p30</website></Product></Products>
+ <Variations>
+  <ProductVariation variation_ID="v1" type_ID="magasep" family_ID="fal" product_ID="p30">
+   <thickness>30</thickness><variation_tooltip>Tégla 30 piros</variation_tooltip>
+   <color_ID>piros</color_ID><layout_ID>futo</layout_ID>
+   <ElementUsages wall="true" object="true"/>
+   <AttributeResources>)" +
+           variationResources + R"(</AttributeResources>
+  </ProductVariation>
+ </Variations>
+</Root>
+)";
+}
+
+const std::string kCleanResources =
+    "<gsmObject>Tegla_30</gsmObject><fill2d>Csík</fill2d><bitmap2d>false</bitmap2d>"
+    "<composite>Fal 30</composite><buildingMaterial>Tégla</buildingMaterial>"
+    "<surfaceMaterial>Tégla piros</surfaceMaterial>";
+
+// A catalogue folder with both files, each replaceable.
+struct Catalogue {
+    TempFolder folder;
+    explicit Catalogue(const std::string& attributes = kAttributes,
+                       const std::string& products = Products(kCleanResources)) {
+        folder.Write("brenk_attributes.xml", attributes);
+        folder.Write("Brenk_product_DB_Current.xml", products);
+    }
+    std::string Dir() const { return folder.Path().string(); }
+};
+
+TEST(BrenkPmCheck, TheBundledSampleIsCleanAndPrintsOneLineBreakPerMerge) {
+    const auto result = BrenkPm({"check"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "\n\n\n\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(BrenkPm({"check", "--data", kSample}).out, "\n\n\n\n");
+}
+
+TEST(BrenkPmCheck, ProblemLinesGiveExitStatusOneAndArePrintedByteForByte) {
+    const Catalogue catalogue(kAttributes,
+                              Products("<fill2d>Nincs ilyen</fill2d>"
+                                       "<surfaceMaterial>Tégla piros</surfaceMaterial>"));
+    const auto result = BrenkPm({"check", "--data", catalogue.Dir()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out,
+              "\nAttribute was not found in xml: Nincs ilyen\n\n\n\n"
+              "No 2D_fill entry for Surface material Tégla piros\n");
+}
+
+struct FailingCase {
+    const char* name;
+    std::string attributes;
+    std::string products;
+    std::string expectedError;  // after the folder path has been put in for "DIR"
+};
+
+class BrenkPmFailure : public testing::TestWithParam<FailingCase> {};
+
+TEST_P(BrenkPmFailure, EndsWithStatusTwoTheExceptionTextOnStandardErrorAndNothingElse) {
+    const FailingCase& failing = GetParam();
+    const Catalogue catalogue(failing.attributes, failing.products);
+    std::string expected = failing.expectedError;
+    if (const auto at = expected.find("DIR"); at != std::string::npos) {
+        expected.replace(at, 3, catalogue.Dir());
+    }
+    for (const char* command : {"check", "dump"}) {
+        const auto result = BrenkPm({command, "--data", catalogue.Dir()});
+        EXPECT_EQ(result.exitCode, 2) << command;
+        EXPECT_EQ(result.out, "") << command;
+        if (failing.expectedError.empty()) {
+            EXPECT_NE(result.err, "") << command;
+            EXPECT_EQ(result.err.back(), '\n') << command;
+        } else {
+            EXPECT_EQ(result.err, expected + "\n") << command;
+        }
+    }
+}
+
+std::string WithBadPattern() {
+    std::string attributes = kAttributes;
+    attributes.replace(attributes.find("ff00ff00ff00ff00"), 16, "ff00ff");
+    return attributes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrenkPmFailure,
+    testing::Values(
+        FailingCase{"NotXml", "hello", Products(kCleanResources),
+                    "Xml object AttributeFile/RegisteredAttributes not found in "
+                    "DIR/brenk_attributes.xml"},
+        FailingCase{"NoRoot", kAttributes, "<Katalogus/>",
+                    "Xml object Root not found in DIR/Brenk_product_DB_Current.xml"},
+        FailingCase{"MissingRequired", kAttributes,
+                    "<Root><ProductTypes><ProductType id=\"x\"/></ProductTypes></Root>",
+                    "Xml ImportError: No  result for query: @displayName(looking for "
+                    "std::wstring)"},
+        FailingCase{"BadPattern", WithBadPattern(), Products(kCleanResources),
+                    "Invalid Pattern in fill Idx=3 Name=Csík: 16 hexadecimal digits expected"},
+        FailingCase{"InvalidUtf8", kAttributes,
+                    "<Root><Colors><Color id=\"a\xC3\" displayName=\"x\"/></Colors></Root>", ""}),
+    [](const testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
+
+TEST(BrenkPmCheck, AMissingFileNamesTheFullPathAsTheAddOnBuildsIt) {
+    const TempFolder empty;
+    const auto result = BrenkPm({"check", "--data", empty.Path().string()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "File not found: " + empty.Path().string() + "/brenk_attributes.xml\n");
+}
+
+TEST(BrenkPmCheck, ATruncatedCatalogueDoesNotPassAsClean) {
+    std::string products = Products(kCleanResources);
+    products.resize(products.find("</Variations>"));
+    const Catalogue catalogue(kAttributes, products);
+    const auto result = BrenkPm({"check", "--data", catalogue.Dir()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.out.find("Xml parse error: "), std::string::npos);
+    EXPECT_NE(result.out.find(" at offset "), std::string::npos);
+    EXPECT_NE(result.out.find(" in " + catalogue.Dir() + "/Brenk_product_DB_Current.xml\n"),
+              std::string::npos);
+}
+
+nlohmann::json Dump(const std::string& dir) {
+    const auto result = BrenkPm({"dump", "--data", dir});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return nlohmann::json::parse(result.out);
+}
+
+TEST(BrenkPmDump, ShowsTheModelWithReferencesAsPositions) {
+    const Catalogue catalogue;
+    const nlohmann::json dump = Dump(catalogue.Dir());
+
+    const auto& fill = dump["attributes"]["fills"][0];
+    EXPECT_EQ(fill["kind"], "VectorFill");
+    EXPECT_EQ(fill["name"], "Csík");
+    EXPECT_EQ(fill["pattern"], "FF00FF00FF00FF00");
+    EXPECT_EQ(fill["flags"], 6);
+    EXPECT_EQ(fill["c2"], nlohmann::json::array({1.0, 1.0}));
+    EXPECT_EQ(fill["lines"][0]["offset"], nlohmann::json::array({0.0, 0.5}));
+    EXPECT_EQ(fill["lines"][0]["dashes"], nlohmann::json::array({1.0}));
+    EXPECT_EQ(fill["lines"][0]["gaps"], nlohmann::json::array({2.0}));
+
+    const auto& surface = dump["attributes"]["surfaceMaterials"][0];
+    EXPECT_EQ(surface["fill"], 0);
+    EXPECT_EQ(surface["surfaceColor"]["red"], 1.0);
+    const auto& building = dump["attributes"]["buildingMaterials"][0];
+    EXPECT_EQ(building["cutFill"], 0);
+    EXPECT_EQ(building["cutMaterial"], 0);
+    const auto& composite = dump["attributes"]["composites"][0];
+    EXPECT_EQ(composite["skins"][0]["buildingMaterial"], 0);
+    EXPECT_EQ(composite["skins"][0]["flags"], 2);
+    EXPECT_EQ(composite["lineComponents"].size(), 2u);
+
+    EXPECT_EQ(dump["colors"][0]["name"], "Piros");
+    EXPECT_EQ(dump["types"][0]["children"], nlohmann::json::array({0}));
+    EXPECT_EQ(dump["families"][0]["parent"], 0);
+    EXPECT_EQ(dump["products"][0]["website"], "https://brenk.example/p30");
+    const auto& variation = dump["variations"][0];
+    EXPECT_EQ(variation["parent"], 0);
+    EXPECT_EQ(variation["name"], "Tégla 30 piros");
+    EXPECT_EQ(variation["usages"], nlohmann::json::array({"wall", "object"}));
+    EXPECT_EQ(variation["color"], (nlohmann::json{{"id", "piros"}, {"name", "Piros"}}));
+    EXPECT_EQ(variation["attributeIds"]["imageFill2D"], "");
+    EXPECT_EQ(variation["attributeIds"]["composites"], nlohmann::json::array({"Fal 30"}));
+    EXPECT_EQ(dump["errors"], "\n\n\n\n");
+}
+
+TEST(BrenkPmDump, TheSampleDumpIsConsistentWithItsCheck) {
+    const nlohmann::json dump = Dump(kSample);
+    EXPECT_EQ(dump["errors"], BrenkPm({"check"}).out);
+    EXPECT_GE(dump["variations"].size(), 150u);
+
+    // Every reference is a position in the list it names, and parents list their children.
+    const auto& families = dump["families"];
+    const auto& products = dump["products"];
+    for (std::size_t i = 0; i < products.size(); ++i) {
+        const auto& parent = products[i]["parent"];
+        ASSERT_FALSE(parent.is_null()) << i;
+        const auto& siblings = families.at(parent.get<std::size_t>())["children"];
+        EXPECT_NE(std::find(siblings.begin(), siblings.end(), i), siblings.end()) << i;
+    }
+    std::set<std::string> usages;
+    for (const auto& variation : dump["variations"]) {
+        ASSERT_LT(variation["parent"].get<std::size_t>(), products.size());
+        for (const auto& usage : variation["usages"]) {
+            usages.insert(usage.get<std::string>());
+        }
+    }
+    EXPECT_EQ(usages.size(), 7u);
+}
+
+TEST(BrenkPmCommandLine, HelpAndVersionAnswerWithoutLoadingAnything) {
+    const auto help = BrenkPm({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("check"), std::string::npos);
+    const auto version = BrenkPm({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.out.find("brenk-pm "), std::string::npos);
+    EXPECT_EQ(BrenkPm({"frobnicate"}).exitCode, 2);
+}
+
+}  // namespace

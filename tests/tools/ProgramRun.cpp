@@ -1,0 +1,76 @@
+#include "ProgramRun.hpp"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace brenk::testing {
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+}  // namespace
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    const TempFolder scratch;
+    const std::filesystem::path errFile = scratch.Path() / "stderr";
+    std::string command = Quoted(program);
+    for (const std::string& argument : arguments) {
+        command += " " + Quoted(argument);
+    }
+    command += " 2>" + Quoted(errFile.string());
+
+    ProgramResult result;
+    FILE* run = ::popen(command.c_str(), "r");
+    if (run == nullptr) {
+        throw std::runtime_error("Cannot run " + program);
+    }
+    char buffer[65536];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, run)) > 0) {
+        result.out.append(buffer, read);
+    }
+    const int status = ::pclose(run);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.err = ReadFile(errFile);
+    return result;
+}
+
+TempFolder::TempFolder() {
+    std::random_device seed;
+    path = std::filesystem::temp_directory_path() /
+           ("bpm-test-" + std::to_string(std::mt19937_64(seed())()));
+    std::filesystem::create_directories(path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+std::filesystem::path TempFolder::Write(const std::string& name, const std::string& content) const {
+    const std::filesystem::path file = path / name;
+    std::ofstream(file, std::ios::binary) << content;
+    return file;
+}
+
+}  // namespace brenk::testing

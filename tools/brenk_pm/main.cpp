@@ -1,0 +1,73 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <string>
+
+#include "CatalogueJson.hpp"
+#include "CatalogueStartup.hpp"
+#include "CommandStatus.hpp"
+#include "DataFolder.hpp"
+
+namespace {
+
+using namespace brenk::tools;
+
+// Output is built completely before anything is written, so that a failing load leaves
+// standard output empty.
+int Check(const std::string& dataFolder) {
+    const brenk::CatalogueStartup catalogue(dataFolder);
+    const std::string errors = catalogue.ErrorText();
+    std::cout << errors << std::flush;
+    return StatusOfErrorText(errors);
+}
+
+int Dump(const std::string& dataFolder) {
+    const brenk::CatalogueStartup catalogue(dataFolder);
+    const std::string errors = catalogue.ErrorText();
+    const std::string document =
+        CatalogueToJson(catalogue, errors)
+            .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::cout << document << "\n" << std::flush;
+    return StatusOfErrorText(errors);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Checks and shows the Brenk product catalogue exactly as the " BPM_ADDON_NAME
+                 " add-on reads it."};
+    app.set_version_flag("--version", std::string("brenk-pm ") + BPM_VERSION);
+    app.require_subcommand(1);
+
+    std::string dataFolder;
+    const auto addDataOption = [&dataFolder](CLI::App* command) {
+        command->add_option("--data", dataFolder,
+                            "Folder holding brenk_attributes.xml and "
+                            "Brenk_product_DB_Current.xml (default: the bundled sample)");
+    };
+
+    CLI::App* check = app.add_subcommand(
+        "check",
+        "Print the problems the add-on reports at start-up (exit 0: none, 1: some, 2: "
+        "the load failed)");
+    addDataOption(check);
+    CLI::App* dump = app.add_subcommand(
+        "dump", "Print the loaded catalogue as one JSON document (exit statuses as for check)");
+    addDataOption(dump);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& success) {
+        return app.exit(success);
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
+        return kFailed;
+    }
+
+    if (dataFolder.empty()) {
+        dataFolder = DefaultDataFolder();
+    }
+    if (check->parsed()) {
+        return RunGuarded([&] { return Check(dataFolder); });
+    }
+    return RunGuarded([&] { return Dump(dataFolder); });
+}

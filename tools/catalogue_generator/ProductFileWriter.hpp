@@ -1,0 +1,14 @@
+#pragma once
+
+#include "CatalogueModel.hpp"
+#include "ReplicaPlan.hpp"
+#include "XmlWriter.hpp"
+
+namespace brenk::generator {
+
+// Writes the whole product database of a plan. The six product types and the two vocabularies
+// are written once; families, products and variations once per copy, the last copy holding only
+// its first variations and the families and products they belong to.
+void WriteProductFile(const Catalogue& catalogue, const ReplicaPlan& plan, XmlWriter& out);
+
+}  // namespace brenk::generator
