@@ -1,0 +1,39 @@
+#include "AddOnPaths.hpp"
+
+#include "GSException.hpp"
+#include "Host.hpp"
+#include "Location.hpp"
+#include "TextConversion.hpp"
+#include "UniString.hpp"
+
+namespace valkor::ac::interop {
+
+namespace {
+
+void Check(GSErrCode result) {
+    if (result != NoError) {
+        throw GSException(result);
+    }
+}
+
+}  // namespace
+
+std::string AddOnFolder() {
+    IO::Location location;
+    Check(platform::CurrentHost().GetOwnLocation(&location));
+    // A module location always has a file name; should it not, the path below says so.
+    static_cast<void>(location.DeleteLastLocalName());
+    GS::UniString path;
+    Check(location.ToPath(&path));
+    return ToUtf8(path.ToWide());
+}
+
+std::string DataFilePath(const std::string& name) {
+    return AddOnFolder() + "/" + name;
+}
+
+std::string DataFilePath(const char* name) {
+    return DataFilePath(std::string(name != nullptr ? name : ""));
+}
+
+}  // namespace valkor::ac::interop

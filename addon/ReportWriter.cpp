@@ -1,0 +1,26 @@
+#include "ReportWriter.hpp"
+
+#include <exception>
+#include <string>
+
+#include "Host.hpp"
+
+namespace valkor::ac::interop {
+
+ReportWriter::ReportWriter(std::ostream& stream)
+    : previousBuffer(nullptr), capture(), target(&stream) {
+    previousBuffer = stream.rdbuf(capture.rdbuf());
+}
+
+ReportWriter::~ReportWriter() {
+    capture.flush();
+    try {
+        platform::CurrentHost().Report(capture.str(), false);
+    } catch (const std::exception&) {
+        // A destructor must not throw; without a host there is nowhere to send the text.
+    }
+    capture.clear();
+    target->rdbuf(previousBuffer);
+}
+
+}  // namespace valkor::ac::interop

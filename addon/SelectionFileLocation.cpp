@@ -1,0 +1,49 @@
+#include "SelectionFileLocation.hpp"
+
+#include <cstdint>
+
+#include "FileSystem.hpp"
+#include "Folder.hpp"
+#include "Location.hpp"
+#include "Name.hpp"
+#include "UniString.hpp"
+
+namespace brenk {
+
+namespace {
+
+constexpr std::int32_t kSelectionSpecialFolder = 6;
+constexpr const char* kSelectionFolderName = "Graphisoft-Brenk";
+constexpr const char* kSelectionFileName = "BrenkProductManagerData.xml";
+
+}  // namespace
+
+SelectionFileLocation LocateSelectionFile(SelectionFileAccess access) {
+    SelectionFileLocation result;
+    IO::Location location;
+    if (IO::FileSystem::GetSpecialLocation(kSelectionSpecialFolder, &location) != NoError) {
+        return result;
+    }
+    const IO::Name folderName(kSelectionFolderName);
+    const IO::Name fileName(kSelectionFileName);
+    result.folderExisted = IO::Folder(location).Contains(folderName);
+    if (access == SelectionFileAccess::Save && !result.folderExisted) {
+        static_cast<void>(IO::Folder(location).CreateFolder(folderName));
+    }
+    if (location.AppendToLocal(folderName) != NoError) {
+        return result;
+    }
+    if (access == SelectionFileAccess::Save) {
+        static_cast<void>(IO::Folder(location).CreateFile(fileName));
+    }
+    if (location.AppendToLocal(fileName) != NoError) {
+        return result;
+    }
+    GS::UniString pathText;
+    if (location.ToPath(&pathText) == NoError) {
+        result.path = pathText.ToCStr(GS::CharCode::UTF8);
+    }
+    return result;
+}
+
+}  // namespace brenk

@@ -1,0 +1,39 @@
+#include "CompositeResource.hpp"
+
+#include <vector>
+
+#include "ValkorException.hpp"
+
+namespace valkor::ac::interop {
+
+void CompositeResource::FillFromModel(Model2APIImporterContext& context) {
+    const CompositeAttribute& composite = *ModelAttribute();
+    API_CompWallType& record = KindRecord();
+    record.head.flags = LowBits(composite.flags);
+    record.totalThickness = composite.totalThickness;
+    record.skinCount = static_cast<std::int16_t>(composite.Skins().size());
+    if (composite.LineComponents().size() != composite.Skins().size() + 1) {
+        throw ValkorException("boost::size(a.LineComponents()) != c.nComps + 1");
+    }
+
+    std::vector<API_SkinEntry> skins;
+    skins.reserve(composite.Skins().size());
+    for (const CompositeSkin& skin : composite.Skins()) {
+        API_SkinEntry& entry = skins.emplace_back();
+        entry.buildingMaterialIndex = IndexOfReference(context, skin.buildingMaterial);
+        entry.endFacePen = static_cast<std::int16_t>(skin.endFacePen);
+        entry.flags = static_cast<std::int16_t>(skin.flags);
+        entry.thickness = skin.thickness;
+    }
+    std::vector<API_SkinLineEntry> lines;
+    lines.reserve(composite.LineComponents().size());
+    for (const CompositeLineComponent& line : composite.LineComponents()) {
+        API_SkinLineEntry& entry = lines.emplace_back();
+        entry.lineTypeIndex = static_cast<std::int16_t>(line.lineType);
+        entry.pen = static_cast<std::int16_t>(line.pen);
+    }
+    SetList(Definitions().skins, skins);
+    SetList(Definitions().skinLines, lines);
+}
+
+}  // namespace valkor::ac::interop

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "AttributeAPIResource.hpp"
+#include "CompositeAttribute.hpp"
+
+namespace valkor::ac::interop {
+
+// A composite structure: one skin entry per skin, its building material imported first (index
+// 0 without one), and one skin-line entry per line component. Throws valkor::ValkorException
+// "boost::size(a.LineComponents()) != c.nComps + 1" unless there is one line component more
+// than skins; that check comes before any skin's building material is imported.
+class CompositeResource : public AttributeAPIResource<CompositeAttribute, API_CompWallType,
+                                                      platform::AttributeType::Composite> {
+public:
+    void FillFromModel(Model2APIImporterContext& context) override;
+};
+
+}  // namespace valkor::ac::interop

@@ -1,0 +1,17 @@
+#include "ImageFillResource.hpp"
+
+#include "TextureBlock.hpp"
+
+namespace valkor::ac::interop {
+
+void ImageFillResource::FillFromModel(Model2APIImporterContext& context) {
+    const ImageFillAttribute& fill = *ModelAttribute();
+    if (!FitsTextureNameField(fill.textureName)) {
+        Reject(TextureNameTooLong);
+        return;
+    }
+    FillResource::FillFromModel(context);
+    WriteTexture(fill, KindRecord().texture);
+}
+
+}  // namespace valkor::ac::interop

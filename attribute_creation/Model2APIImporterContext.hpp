@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <unordered_map>
+
+#include "Attribute.hpp"
+#include "ImportStatus.hpp"
+#include "ImportedAttribute.hpp"
+
+namespace valkor::ac::interop {
+
+class AttributeAPIResourceBase;
+
+namespace detail {
+class Model2APIVisitor;
+}  // namespace detail
+
+// The state of one create action: turns model attributes into project attributes through the
+// installed host, each at most once, and remembers the project index of every one it imported.
+//
+// Usage: build the context, hand it a visitor made with a pointer to it (SetVisitor), Import the
+// attributes, drop the context.
+class Model2APIImporterContext {
+public:
+    // Decides what happens to a same-named attribute that the project already holds.
+    class ImportConfiguration {
+    public:
+        virtual ~ImportConfiguration() = default;
+        // 1: the existing attribute is overwritten with the resource's data; anything else leaves
+        // it alone. Here: 1 for every resource.
+        virtual int ExistingAttributePolicy(const AttributeAPIResourceBase& resource) const;
+    };
+
+    // `errors` (not owned, must outlive the context) receives one line per attribute the host's
+    // records cannot hold; by default such lines are discarded. Without a configuration, the
+    // default one is used.
+    explicit Model2APIImporterContext(std::ostream& errors = DiscardedLines(),
+                                      std::unique_ptr<ImportConfiguration> configuration = {});
+    ~Model2APIImporterContext();
+    Model2APIImporterContext(const Model2APIImporterContext&) = delete;
+    Model2APIImporterContext& operator=(const Model2APIImporterContext&) = delete;
+
+    // Takes ownership of the visitor, which must point at this context.
+    void SetVisitor(std::unique_ptr<detail::Model2APIVisitor> visitor);
+
+    // Imports the attribute, its references first, unless the table holds it already
+    // (AlreadyImported, no host call). An attribute of a class the visitor does not handle leaves
+    // the table alone and returns the previous status. Throws what the import throws (see
+    // IndexOf, and the composite's line-component check: valkor::ValkorException; a missing host:
+    // std::logic_error), std::logic_error when no visitor was set and std::invalid_argument for an
+    // empty pointer.
+    ImportStatus Import(const std::shared_ptr<Attribute>& attribute);
+
+    // The project index of an imported attribute; throws valkor::ValkorException
+    // "Attribute not imported yet :(" for one that is not in the table.
+    std::int16_t IndexOf(const std::shared_ptr<Attribute>& attribute) const;
+
+    // Enters or replaces the attribute's table entry and makes `status` the last status.
+    void Register(const std::shared_ptr<Attribute>& attribute, const ImportedAttribute& imported,
+                  ImportStatus status);
+
+    // The table entry of the attribute, or null.
+    const ImportedAttribute* Find(const std::shared_ptr<Attribute>& attribute) const;
+
+    // The status of the last registration, or AlreadyImported after a repeated import.
+    ImportStatus LastStatus() const { return lastStatus; }
+    const ImportConfiguration& Configuration() const { return *configuration; }
+    std::ostream& Errors() { return *errors; }
+
+    // A stream that swallows what is written to it.
+    static std::ostream& DiscardedLines();
+
+private:
+    std::unique_ptr<ImportConfiguration> configuration;
+    std::unique_ptr<detail::Model2APIVisitor> visitor;
+    ImportStatus lastStatus = ImportStatus::Created;
+    // Keyed by the attribute object's address (std::hash and == of shared_ptr compare get()).
+    std::unordered_map<std::shared_ptr<Attribute>, ImportedAttribute> table;
+    std::ostream* errors;
+};
+
+}  // namespace valkor::ac::interop

@@ -1,0 +1,48 @@
+#include "Model2APIVisitor.hpp"
+
+#include "BuildingMaterialResource.hpp"
+#include "CompositeResource.hpp"
+#include "ImageFillResource.hpp"
+#include "ImportResource.hpp"
+#include "SurfaceMaterialResource.hpp"
+#include "SymbolFillResource.hpp"
+#include "VectorFillResource.hpp"
+
+namespace valkor::ac::interop::detail {
+
+namespace {
+
+// The resource lives for this one import: its destructor gives the host lists back.
+template <class Resource, class Model>
+void ImportAs(const std::shared_ptr<Model>& attribute, Model2APIImporterContext& context) {
+    Resource resource;
+    ImportResource(resource, attribute, context);
+}
+
+}  // namespace
+
+void Model2APIVisitor::Visit(const std::shared_ptr<CompositeAttribute>& attribute) {
+    ImportAs<CompositeResource>(attribute, *context);
+}
+
+void Model2APIVisitor::Visit(const std::shared_ptr<BuildingMaterialAttribute>& attribute) {
+    ImportAs<BuildingMaterialResource>(attribute, *context);
+}
+
+void Model2APIVisitor::Visit(const std::shared_ptr<SurfaceMaterialAttribute>& attribute) {
+    ImportAs<SurfaceMaterialResource>(attribute, *context);
+}
+
+void Model2APIVisitor::Visit(const std::shared_ptr<ImageFillAttribute>& attribute) {
+    ImportAs<ImageFillResource>(attribute, *context);
+}
+
+void Model2APIVisitor::Visit(const std::shared_ptr<SymbolFillAttribute>& attribute) {
+    ImportAs<SymbolFillResource>(attribute, *context);
+}
+
+void Model2APIVisitor::Visit(const std::shared_ptr<VectorFillAttribute>& attribute) {
+    ImportAs<VectorFillResource>(attribute, *context);
+}
+
+}  // namespace valkor::ac::interop::detail

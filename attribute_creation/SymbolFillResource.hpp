@@ -1,0 +1,14 @@
+#pragma once
+
+#include "FillResource.hpp"
+#include "SymbolFillAttribute.hpp"
+
+namespace valkor::ac::interop {
+
+// A symbol fill: one symbol-line entry per segment of the motif.
+class SymbolFillResource : public FillResource<SymbolFillAttribute, platform::SymbolFillSubtype> {
+public:
+    void FillFromModel(Model2APIImporterContext& context) override;
+};
+
+}  // namespace valkor::ac::interop

@@ -1,0 +1,26 @@
+#include "TextureBlock.hpp"
+
+#include "FixedText.hpp"
+#include "ImageFillAttribute.hpp"
+#include "SurfaceMaterialAttribute.hpp"
+#include "UniString.hpp"
+
+namespace valkor::ac::interop {
+
+bool FitsTextureNameField(const std::wstring& textureName) {
+    return textureName.size() < platform::NameFieldUnits;
+}
+
+template <class Model>
+void WriteTexture(const Model& model, API_Texture& texture) {
+    platform::CopyToFixedField(GS::UniString(model.textureName), texture.name);
+    texture.status = model.textureStatus;
+    texture.sizeX = model.textureSizeX;
+    texture.sizeY = model.textureSizeY;
+    texture.rotation = model.textureRotation;
+}
+
+template void WriteTexture<ImageFillAttribute>(const ImageFillAttribute&, API_Texture&);
+template void WriteTexture<SurfaceMaterialAttribute>(const SurfaceMaterialAttribute&, API_Texture&);
+
+}  // namespace valkor::ac::interop

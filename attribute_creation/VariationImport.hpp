@@ -1,0 +1,32 @@
+#pragma once
+
+// The import step of the create action: the one entry the controller needs, free of host types.
+
+#include <ostream>
+
+namespace valkor::ac {
+class AttributeDatabase;
+}  // namespace valkor::ac
+
+namespace brenk {
+
+class ProductVariation;
+
+// Creates in the open project, or overwrites there, every attribute the variation names, in the
+// order CollectAttributes gives them, each referenced attribute before the one that refers to
+// it and each attribute at most once. Writes each attribute's project GUID back into it.
+//
+// Reports: a name the database lacks gives one "Attribute was not found in xml: " line on the
+// database's error stream, and the rest is still imported. A texture name longer than 255
+// UTF-16 units gives one "Texture name too long for the host (at most 255 UTF-16 units) in
+// attribute: " line (followed by the attribute's name) on `errors`; that attribute is not
+// created, and what refers to it gets index 0. Failed host calls are not reported.
+//
+// Throws valkor::ValkorException for a composite whose line components do not number its skins
+// plus one, or for a reference that could not be imported; what was imported before stays in
+// the project. Needs an installed host once there is anything to import (otherwise
+// std::logic_error); a variation that names nothing makes no host call.
+void ImportVariationAttributes(const ProductVariation& variation,
+                               valkor::ac::AttributeDatabase& attributes, std::ostream& errors);
+
+}  // namespace brenk

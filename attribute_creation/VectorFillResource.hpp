@@ -1,0 +1,16 @@
+#pragma once
+
+#include "FillResource.hpp"
+#include "VectorFillAttribute.hpp"
+
+namespace valkor::ac::interop {
+
+// A vector fill: one fill-line entry per model line and one list of (dash, gap) pairs shared by
+// all lines. A line with as many dashes as gaps uses 2n doubles of that list from its part
+// offset; any other line uses none (part count and offset 0) and adds nothing to the list.
+class VectorFillResource : public FillResource<VectorFillAttribute, platform::VectorFillSubtype> {
+public:
+    void FillFromModel(Model2APIImporterContext& context) override;
+};
+
+}  // namespace valkor::ac::interop

@@ -1,0 +1,162 @@
+#include "ApplicationController.hpp"
+
+#include <array>
+#include <ostream>
+
+#include "AddOnPaths.hpp"
+#include "CatalogueStartup.hpp"
+#include "LoadAttributeDatabase.hpp"
+#include "ProductDBLoader.hpp"
+#include "VariationFilters.hpp"
+#include "VariationImport.hpp"
+
+namespace brenk {
+
+namespace {
+
+// The product-type identifiers of the dialog's six category buttons, in button order.
+const std::array<std::wstring, 6>& CategoryKeys() {
+    static const std::array<std::wstring, 6> keys = {L"magasep", L"kemeny",        L"tetorendszer",
+                                                     L"terburk", L"kornyezettech", L"specialis"};
+    return keys;
+}
+
+template <class T>
+std::shared_ptr<T> FirstOf(const std::vector<std::shared_ptr<T>>& list) {
+    return list.empty() ? nullptr : list.front();
+}
+
+}  // namespace
+
+ApplicationController::ApplicationController()
+    : ApplicationController(valkor::ac::interop::AddOnFolder()) {}
+
+ApplicationController::ApplicationController(const std::string& dataFolder)
+    : attributes(valkor::ac::LoadAttributeDatabase(DataFileIn(dataFolder, kAttributeFileName))),
+      productDB(LoadProductDB(DataFileIn(dataFolder, kProductDBFileName))) {
+    CheckAndBindCatalogue(productDB, attributes, *this);
+}
+
+void ApplicationController::SelectCategory(std::int16_t index) {
+    const auto& keys = CategoryKeys();
+    if (index < 0 || static_cast<std::size_t>(index) >= keys.size()) {
+        return;
+    }
+    SelectProductType(keys[static_cast<std::size_t>(index)], true);
+}
+
+void ApplicationController::SelectProductType(const std::wstring& id, bool cascade) {
+    if (productType && productType->id == id) {
+        return;
+    }
+    std::shared_ptr<ProductType> found = productDB.FindProductType(id);
+    if (!found) {
+        return;
+    }
+    productType = std::move(found);
+    if (view != nullptr) {
+        view->OnProductTypeChanged();
+    }
+    if (cascade) {
+        SelectProductFamily(FirstOf(productType->GetChildren()), true);
+    }
+}
+
+void ApplicationController::SelectProductFamily(const std::shared_ptr<ProductFamily>& family,
+                                                bool cascade) {
+    if (family == productFamily) {
+        return;
+    }
+    productFamily = family;
+    if (view != nullptr) {
+        view->OnProductFamilyChanged();
+    }
+    if (!productFamily || !cascade) {
+        return;
+    }
+    SelectProduct(FirstOf(productFamily->GetChildren()));
+}
+
+void ApplicationController::SelectProduct(const std::shared_ptr<Product>& newProduct) {
+    if (newProduct == product) {
+        return;
+    }
+    product = newProduct;
+    if (product) {
+        colorFilters = CreateColorFilters(*product);
+        layoutFilters = CreateLayoutFilters(*product);
+    } else {
+        colorFilters = {std::make_shared<VariatonFilter>()};
+        layoutFilters = {std::make_shared<VariatonFilter>()};
+    }
+    colorFilter = colorFilters.front();
+    layoutFilter = layoutFilters.front();
+    if (view != nullptr) {
+        view->OnProductChanged();
+    }
+    const VariationRange visible = GetFilteredVariations();
+    SelectVariation(visible.empty() ? nullptr : *visible.begin());
+}
+
+void ApplicationController::SelectColorFilter(std::shared_ptr<VariatonFilter> filter, bool notify) {
+    colorFilter = std::move(filter);
+    if (notify && view != nullptr) {
+        view->OnFilterChanged();
+    }
+}
+
+void ApplicationController::SelectLayoutFilter(std::shared_ptr<VariatonFilter> filter,
+                                               bool notify) {
+    layoutFilter = std::move(filter);
+    if (notify && view != nullptr) {
+        view->OnFilterChanged();
+    }
+}
+
+void ApplicationController::SelectVariation(const std::shared_ptr<ProductVariation>& newVariation) {
+    variation = newVariation;
+    if (view != nullptr) {
+        view->OnVariationChanged();
+    }
+    if (variation) {
+        usage = FirstOf(variation->usages);
+    }
+}
+
+VariationRange ApplicationController::GetFilteredVariations() const {
+    if (!product) {
+        static const std::vector<std::shared_ptr<ProductVariation>> none;
+        return VariationRange(none);
+    }
+    VariationRange visible(product->GetChildren());
+    // A filter the dialog never passes (an empty one) lets everything through.
+    if (layoutFilter) {
+        visible = layoutFilter->Apply(visible);
+    }
+    if (colorFilter) {
+        visible = colorFilter->Apply(visible);
+    }
+    return visible;
+}
+
+std::string ApplicationController::GetProductWebsite() const {
+    return product ? product->website : std::string();
+}
+
+void ApplicationController::Create(bool vectorChosen, bool bitmapChosen) {
+    if (!variation || !usage) {
+        ErrorStream() << "Nothing to create: no variation or no usage is selected" << std::endl;
+        return;
+    }
+    int symbol2DMode = 0;
+    if (vectorChosen) {
+        symbol2DMode = 1;
+    } else if (bitmapChosen && variation->bitmap2DEnabled) {
+        symbol2DMode = 2;
+    }
+    ImportVariationAttributes(*variation, attributes, ErrorStream());
+    usage->Accept(applier, *variation, symbol2DMode);
+    AppendErrors(applier);
+}
+
+}  // namespace brenk

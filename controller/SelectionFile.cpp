@@ -1,0 +1,119 @@
+// The controller's selection file: where it lives is the add-on's business
+// (SelectionFileLocation), what it holds is SelectionRecord's.
+
+#include <utf8.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "ApplicationController.hpp"
+#include "FileStreams.hpp"
+#include "PugiXmlImportException.hpp"
+#include "SelectionFileLocation.hpp"
+#include "SelectionRecord.hpp"
+#include "TextConversion.hpp"
+
+namespace brenk {
+
+namespace {
+
+std::string IdOf(const ProductDBElement* element) {
+    return element != nullptr ? valkor::ToUtf8(element->id) : std::string();
+}
+
+void WriteConsoleLine(const SelectionRecord& record) {
+    std::cout << "T: " << record.type << " F: " << record.family << " P: " << record.product
+              << std::endl;
+}
+
+std::filesystem::path FileSystemPath(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// Writes the record to a new file beside `path` and only then puts it in the old one's place,
+// so that a failed or interrupted save leaves the previous file as it was.
+void ReplaceFile(const std::string& path, const SelectionRecord& record) {
+    const std::string temporary = path + ".new";
+    std::ofstream file = valkor::OpenOutputFile(temporary);
+    if (!file.is_open()) {
+        return;  // nothing was created that would need removing
+    }
+    WriteSelectionRecord(record, file);
+    file.close();
+    std::error_code error;
+    if (!file.fail()) {
+        std::filesystem::rename(FileSystemPath(temporary), FileSystemPath(path), error);
+    }
+    if (file.fail() || error) {
+        std::filesystem::remove(FileSystemPath(temporary), error);
+    }
+}
+
+// The record, or nothing when the stream holds none that can be used: not well-formed XML, an
+// element missing, or a text that is not UTF-8.
+std::optional<SelectionRecord> TryReadSelectionRecord(std::istream& stream) {
+    try {
+        SelectionRecord record = ReadSelectionRecord(stream);
+        for (const std::string* text : {&record.type, &record.family, &record.product}) {
+            static_cast<void>(valkor::ToWide(*text));
+        }
+        return record;
+    } catch (const valkor::importers::PugiXmlImportException&) {
+    } catch (const utf8::exception&) {
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ApplicationController::SaveSelection() {
+    SelectionRecord record;
+    try {
+        record = {IdOf(productType.get()), IdOf(productFamily.get()), IdOf(product.get())};
+    } catch (const utf8::exception&) {
+        return;  // an identifier that is no text cannot be remembered
+    }
+    WriteConsoleLine(record);
+    const SelectionFileLocation location = LocateSelectionFile(SelectionFileAccess::Save);
+    if (!location.path.empty()) {
+        ReplaceFile(location.path, record);
+    }
+}
+
+void ApplicationController::RestoreSelection() {
+    const SelectionFileLocation location = LocateSelectionFile(SelectionFileAccess::Read);
+    if (location.path.empty() || !location.folderExisted) {
+        return;
+    }
+    std::ifstream file = valkor::OpenInputFile(location.path);
+    if (!file.is_open()) {
+        return;
+    }
+    const std::optional<SelectionRecord> record = TryReadSelectionRecord(file);
+    if (!record) {
+        ErrorStream() << "Could not read the selection file: " << location.path << std::endl;
+        return;
+    }
+    WriteConsoleLine(*record);
+    if (record->type.empty()) {
+        return;
+    }
+    SelectProductType(valkor::ToWide(record->type), false);
+    const std::shared_ptr<ProductFamily> restoredFamily =
+        productDB.FindProductFamily(valkor::ToWide(record->family));
+    if (!restoredFamily) {
+        return;
+    }
+    SelectProductFamily(restoredFamily, false);
+    if (std::shared_ptr<Product> restoredProduct =
+            productDB.FindProduct(valkor::ToWide(record->product))) {
+        SelectProduct(restoredProduct);
+    }
+}
+
+}  // namespace brenk

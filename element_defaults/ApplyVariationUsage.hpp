@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "HasErrorStream.hpp"
+#include "VariationUsageImplementation.hpp"
+
+namespace valkor::ac {
+class AttributeDatabase;
+}  // namespace valkor::ac
+
+namespace brenk {
+
+class ProductVariation;
+
+// Turns a confirmed variation into the defaults of one host tool: finds the project indexes of
+// the attributes the variation names, writes the tool's default settings through the current host,
+// switches the toolbox to the tool and sends the host's settings request. Each missing attribute,
+// index or library part parameter set, and a library part name too long for the host, is one line
+// on this object's error stream; nothing is thrown for them. Every operation throws
+// platform::NoHostError when no host is installed, and utf8::invalid_utf16 when a name it has to
+// report is not valid UTF-16.
+class ApplyVariationUsage : public VariationUsageImplementation, public valkor::HasErrorStream {
+public:
+    // `attributes` is not owned and must outlive this object; it may be null, in which case every
+    // attribute look-up finds nothing.
+    explicit ApplyVariationUsage(const valkor::ac::AttributeDatabase* attributes);
+
+    // The mode is ignored by the wall, object and skylight operations.
+    void VisitWall(const ProductVariation& variation, int symbol2DMode) override;
+    void VisitSlab(const ProductVariation& variation, int symbol2DMode) override;
+    void VisitRoof(const ProductVariation& variation, int symbol2DMode) override;
+    void VisitFill(const ProductVariation& variation, int symbol2DMode) override;
+    void VisitMesh(const ProductVariation& variation, int symbol2DMode) override;
+    void VisitObject(const ProductVariation& variation, int symbol2DMode) override;
+    void VisitSkylight(const ProductVariation& variation, int symbol2DMode) override;
+
+    // The project index of the attribute of that kind and name; -1 when the attribute file lacks
+    // it ("Could not find reference for: " line unless the name is empty) and below 1 when the
+    // project lacks it ("Could not find index of " line).
+    std::int16_t LookUpFillIndex(const std::wstring& name);
+    std::int16_t LookUpSurfaceMaterialIndex(const std::wstring& name);
+    std::int16_t LookUpBuildingMaterialIndex(const std::wstring& name);
+    std::int16_t LookUpCompositeIndex(const std::wstring& name);
+    // LookUpCompositeIndex of the variation's first composite, or of the empty name.
+    std::int16_t LookUpFirstCompositeIndex(const ProductVariation& variation);
+
+    // The host's library part index of the file `name` + ".gsm"; 0 when there is none. A name
+    // longer than the host's file-name field allows (251 UTF-16 units) is not searched: 0 and one
+    // "Library part name too long for the host" line.
+    std::int32_t LibraryPartIndex(const std::wstring& name);
+
+private:
+    const valkor::ac::AttributeDatabase* attributes;
+};
+
+}  // namespace brenk

@@ -1,0 +1,51 @@
+#pragma once
+
+// The setters that write one tool's default settings through the current host
+// (platform::CurrentHost(), which must be installed; NoHostError otherwise). Project indexes are
+// signed 16-bit, a library part index is the host's 32-bit index, thicknesses are centimetres
+// (the host gets metres). No setter reports anything: the caller decides what a result means.
+
+#include <cstdint>
+
+#include "GSErrCode.hpp"
+
+namespace brenk {
+
+// The wall, slab, roof, fill and mesh setters read the tool's defaults, change the fields they
+// own, switch the toolbox to the tool and send the tool's settings request, whose result they
+// return. A failed defaults query or change call is returned at once: the toolbox stays and no
+// request is sent.
+//
+// isComposite: structureIndex is a composite index (no thickness is written) instead of a
+// building material index.
+GSErrCode SetWallDefaults(bool isComposite, std::int16_t structureIndex, double thickness);
+// fillIndex: -1 for no 2D fill, 0 for the vector symbol without a fill of its own, above 0 the
+// 2D fill to use.
+GSErrCode SetSlabDefaults(bool isComposite, std::int16_t structureIndex, double thickness,
+                          std::int16_t surfaceMaterialIndex, std::int16_t fillIndex);
+// fillIndex above 0 turns the 2D fill on with that fill; otherwise the 2D fill is turned off.
+GSErrCode SetRoofDefaults(bool isComposite, std::int16_t structureIndex, double thickness,
+                          std::int16_t surfaceMaterialIndex, std::int16_t fillIndex);
+GSErrCode SetFillDefaults(std::int16_t fillIndex);
+// fillIndex above 0 replaces the 2D fill; otherwise the tool keeps its own.
+GSErrCode SetMeshDefaults(std::int16_t buildingMaterialIndex, double thickness,
+                          std::int16_t surfaceMaterialIndex, std::int16_t fillIndex);
+
+// What the object and skylight setters did.
+struct LibraryPartDefaultsResult {
+    // The failed step's host code, or the result of the last request sent.
+    GSErrCode code = NoError;
+    // The part's parameter query failed: nothing was changed, switched or requested.
+    bool parametersUnavailable = false;
+};
+
+// Sets the object tool to the library part, switches the toolbox to it and opens the host's
+// object settings for the part; when the user confirms them, the confirmed element and
+// parameters become the defaults. Every parameter list and attached location the host hands
+// over is released.
+LibraryPartDefaultsResult SetObjectDefaults(std::int32_t libraryPartIndex);
+// Sets the skylight tool to the library part, then sends the tool's settings request and
+// switches the toolbox (in that order, unlike the other tools).
+LibraryPartDefaultsResult SetSkylightDefaults(std::int32_t libraryPartIndex);
+
+}  // namespace brenk

@@ -1,0 +1,71 @@
+#include "Guid.hpp"
+
+#include <algorithm>
+#include <boost/uuid/string_generator.hpp>
+#include <boost/uuid/uuid.hpp>
+#include <boost/uuid/uuid_io.hpp>
+#include <cstring>
+#include <stdexcept>
+
+namespace platform {
+
+API_Guid GuidFromRfcBytes(const RfcGuidBytes& b) {
+    API_Guid guid{};
+    guid.group1 = (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
+                  (std::uint32_t{b[2]} << 8) | std::uint32_t{b[3]};
+    guid.group2 = static_cast<std::uint16_t>((b[4] << 8) | b[5]);
+    guid.group3 = static_cast<std::uint16_t>((b[6] << 8) | b[7]);
+    std::copy(b.begin() + 8, b.end(), guid.tail);
+    return guid;
+}
+
+RfcGuidBytes RfcBytesOf(const API_Guid& guid) {
+    RfcGuidBytes b{};
+    b[0] = static_cast<std::uint8_t>(guid.group1 >> 24);
+    b[1] = static_cast<std::uint8_t>(guid.group1 >> 16);
+    b[2] = static_cast<std::uint8_t>(guid.group1 >> 8);
+    b[3] = static_cast<std::uint8_t>(guid.group1);
+    b[4] = static_cast<std::uint8_t>(guid.group2 >> 8);
+    b[5] = static_cast<std::uint8_t>(guid.group2);
+    b[6] = static_cast<std::uint8_t>(guid.group3 >> 8);
+    b[7] = static_cast<std::uint8_t>(guid.group3);
+    std::copy(std::begin(guid.tail), std::end(guid.tail), b.begin() + 8);
+    return b;
+}
+
+std::string GuidToString(const API_Guid& guid) {
+    boost::uuids::uuid uuid{};
+    RfcGuidBytes bytes = RfcBytesOf(guid);
+    std::copy(bytes.begin(), bytes.end(), uuid.begin());
+    return boost::uuids::to_string(uuid);
+}
+
+std::optional<API_Guid> GuidFromString(std::string_view text) {
+    // The string generator also takes braces and the 32-digit form; the file format does not.
+    if (text.size() != 36) {
+        return std::nullopt;
+    }
+    try {
+        boost::uuids::uuid uuid = boost::uuids::string_generator()(text.begin(), text.end());
+        RfcGuidBytes bytes{};
+        std::copy(uuid.begin(), uuid.end(), bytes.begin());
+        return GuidFromRfcBytes(bytes);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+GuidGenerator::GuidGenerator() : engine_(std::random_device{}()) {}
+
+API_Guid GuidGenerator::Next() {
+    RfcGuidBytes bytes{};
+    for (std::size_t i = 0; i < bytes.size(); i += 8) {
+        std::uint64_t word = engine_();
+        std::memcpy(bytes.data() + i, &word, 8);
+    }
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    return GuidFromRfcBytes(bytes);
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AttributeTables.hpp"
+#include "ElementDefaults.hpp"
+#include "ElementRecords.hpp"
+#include "SimulatedLibrary.hpp"
+
+namespace platform {
+
+// An interface request the host received: "SETD" or "OBJS", with its tool.
+struct InterfaceRequest {
+    std::string request;
+    ElementType tool;
+
+    friend bool operator==(const InterfaceRequest&, const InterfaceRequest&) = default;
+};
+
+// Everything the simulated project keeps between runs.
+struct SimulatedProject {
+    AttributeTables attributes;
+    ElementDefaults defaults;
+    SimulatedLibrary library;
+    std::optional<ElementType> toolbox;  // the toolbox's current tool
+    std::vector<InterfaceRequest> requests;
+};
+
+// The project as JSON, with the members "attributes" ("fills", "surfaceMaterials",
+// "buildingMaterials", "composites": lists in index order of {"index", "name", "guid", the
+// record's fields, the lists of its kind}), "defaults" (one record of fields per tool, by tool
+// name; "parameters" for object and skylight), "toolbox" (tool name or null), "requests"
+// ([{"request", "tool"}]), "libraries" (paths) and "libraryParts" ([{"index", "file", "id",
+// "a", "b", "parameters", "library"}]).
+nlohmann::ordered_json ProjectToJson(const SimulatedProject& project);
+
+// Reads a project; missing members leave that part empty (defaults zero-filled), members it
+// does not know are ignored. An attribute without "guid" gets one from guids. A malformed
+// member throws std::runtime_error naming it.
+SimulatedProject ProjectFromJson(const nlohmann::ordered_json& json, GuidGenerator& guids);
+
+// Files: throws std::runtime_error naming the file when it cannot be written or read, or
+// when its content is malformed.
+void SaveProjectFile(const SimulatedProject& project, const std::filesystem::path& file);
+SimulatedProject LoadProjectFile(const std::filesystem::path& file, GuidGenerator& guids);
+
+}  // namespace platform

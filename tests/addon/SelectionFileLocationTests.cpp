@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "../platform/PlatformTestSupport.hpp"
+#include "GSErrCode.hpp"
+#include "Host.hpp"
+#include "HostCallLog.hpp"
+#include "SelectionFileLocation.hpp"
+#include "SimulatedArchiCAD.hpp"
+#include "SimulatedEnvironment.hpp"
+
+namespace brenk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SelectionFileLocationTest : public ::testing::Test {
+protected:
+    fs::path Folder() const { return special.Path() / "Graphisoft-Brenk"; }
+    fs::path File() const { return Folder() / "BrenkProductManagerData.xml"; }
+    std::string FileText() const { return File().generic_string(); }
+
+    platform::testing::TempFolder special;
+    platform::testing::ScopedEnvironmentVariable variable{platform::SpecialFolderVariable,
+                                                          special.Path().string()};
+    platform::SimulatedArchiCAD host;
+    platform::HostScope scope{host};
+};
+
+TEST_F(SelectionFileLocationTest, ReadingGivesThePathAndCreatesNothing) {
+    const SelectionFileLocation location = LocateSelectionFile(SelectionFileAccess::Read);
+    EXPECT_EQ(location.path, FileText());
+    EXPECT_FALSE(location.folderExisted);
+    EXPECT_FALSE(fs::exists(Folder()));
+}
+
+TEST_F(SelectionFileLocationTest, SavingCreatesTheFolderAndAnEmptyFileOnlyWhenMissing) {
+    SelectionFileLocation location = LocateSelectionFile(SelectionFileAccess::Save);
+    EXPECT_EQ(location.path, FileText());
+    EXPECT_FALSE(location.folderExisted) << "tells the state before the creation";
+    ASSERT_TRUE(fs::is_directory(Folder()));
+    ASSERT_TRUE(fs::is_regular_file(File()));
+    EXPECT_EQ(fs::file_size(File()), 0u);
+
+    platform::testing::WriteTextFile(File(), "kept");
+    location = LocateSelectionFile(SelectionFileAccess::Save);
+    EXPECT_TRUE(location.folderExisted);
+    std::ifstream file(File(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "kept");
+    EXPECT_TRUE(LocateSelectionFile(SelectionFileAccess::Read).folderExisted);
+}
+
+TEST_F(SelectionFileLocationTest, AFailedSpecialFolderCallGivesNoPathSilently) {
+    for (SelectionFileAccess access : {SelectionFileAccess::Read, SelectionFileAccess::Save}) {
+        host.Log().FailNext(platform::HostOperation::GetSpecialLocation, platform::ErrGeneral);
+        const SelectionFileLocation location = LocateSelectionFile(access);
+        EXPECT_TRUE(location.path.empty());
+        EXPECT_FALSE(location.folderExisted);
+    }
+    EXPECT_FALSE(fs::exists(Folder()));
+}
+
+}  // namespace
+}  // namespace brenk

@@ -1,0 +1,132 @@
+#include "ControllerFixture.hpp"
+
+#include "../attributes/AttributeXml.hpp"
+#include "SimulatedEnvironment.hpp"
+
+namespace brenk::testing {
+
+namespace {
+
+struct VariationText {
+    const char* id;
+    const char* type;
+    const char* family;
+    const char* product;
+    const char* body;
+};
+
+std::string VariationElement(const VariationText& v) {
+    return std::string("<ProductVariation variation_ID=\"") + v.id + "\" type_ID=\"" + v.type +
+           "\" family_ID=\"" + v.family + "\" product_ID=\"" + v.product + "\">" + v.body +
+           "</ProductVariation>";
+}
+
+constexpr const char* kFullAttributes =
+    "<AttributeResources><fill2d>Vonalas</fill2d><bitmap2d>Kép</bitmap2d>"
+    "<composite>Fal 30</composite><buildingMaterial>Kerámia</buildingMaterial>"
+    "<surfaceMaterial>Tégla felület</surfaceMaterial></AttributeResources>";
+
+}  // namespace
+
+std::string CatalogueXml() {
+    const std::string full = kFullAttributes;
+    const std::string v30a =
+        "<thickness>30</thickness><variation_tooltip>30 vörös</variation_tooltip>"
+        "<color_ID>C1</color_ID><layout_ID>L1</layout_ID>"
+        "<ElementUsages wall=\"true\" slab=\"true\" bitmap2DEnabled=\"true\"/>" +
+        full;
+    const std::string v30b =
+        "<thickness>30</thickness><color_ID>C2</color_ID><layout_ID>L1</layout_ID>" + full;
+    const std::string v30c =
+        "<thickness>30</thickness><color_ID>C1</color_ID><layout_ID>L2</layout_ID>"
+        "<ElementUsages slab=\"true\" empty2DEnabled=\"true\"/>" +
+        full;
+    const std::string v38 =
+        "<thickness>38</thickness><color_ID>C2</color_ID><layout_ID>L2</layout_ID>"
+        "<ElementUsages wall=\"true\"/>"
+        "<AttributeResources><buildingMaterial>Hiányzó</buildingMaterial>"
+        "</AttributeResources>";
+    const std::string vht = "<thickness>12</thickness><ElementUsages wall=\"true\"/>" + full;
+    const std::string vhf =
+        "<ElementUsages object=\"true\"/>"
+        "<AttributeResources><gsmObject>Hódfarkú cserép</gsmObject>"
+        "</AttributeResources>";
+    const VariationText variations[] = {
+        {"V30a", "magasep", "FB", "P30", v30a.c_str()},
+        {"V30b", "magasep", "FB", "P30", v30b.c_str()},
+        {"V30c", "magasep", "FB", "P30", v30c.c_str()},
+        {"V38", "magasep", "FB", "P38", v38.c_str()},
+        {"VHT", "magasep", "HT", "HT1", vht.c_str()},
+        {"VHF", "tetorendszer", "HF", "HF1", vhf.c_str()},
+    };
+    std::string variationList;
+    for (const VariationText& v : variations) {
+        variationList += VariationElement(v);
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>"
+           "<Layouts><Layout id=\"L1\" displayName=\"futósoros\"/>"
+           "<Layout id=\"L2\" displayName=\"kereszt\"/></Layouts>"
+           "<Colors><Color id=\"C1\" displayName=\"vörös\"/>"
+           "<Color id=\"C2\" displayName=\"natúr\"/></Colors>"
+           "<ProductTypes><ProductType id=\"magasep\" displayName=\"Magasépítés\"/>"
+           "<ProductType id=\"kemeny\" displayName=\"Kémények\"/>"
+           "<ProductType id=\"tetorendszer\" displayName=\"Tetőrendszerek\"/>"
+           "<ProductType id=\"terburk\" displayName=\"Térburkolatok\"/></ProductTypes>"
+           "<ProductFamilies><Family id=\"FB\" displayName=\"Falazóblokkok\"/>"
+           "<Family id=\"HT\" displayName=\"Homlokzati téglák\"/>"
+           "<Family id=\"HF\" displayName=\"Hódfarkú cserepek\"/></ProductFamilies>"
+           "<Products><Product id=\"P30\" displayName=\"Blokk 30\">"
+           "<website>https://brenk.example/p30</website></Product>"
+           "<Product id=\"P38\" displayName=\"Blokk 38\"/>"
+           "<Product id=\"HT1\" displayName=\"Homlokzati tégla\"/>"
+           "<Product id=\"HF1\" displayName=\"Hódfarkú\"/></Products>"
+           "<Variations>" +
+           variationList + "</Variations></Root>";
+}
+
+std::string AttributeXml() {
+    using namespace attribute_xml;
+    const std::string faceLine = "<SkinFaceLine><LineType>1</LineType><Pen>1</Pen></SkinFaceLine>";
+    return File(Group("Fill Types", VectorFill(1, "Vonalas") + ImageFill(2, "Kép")) +
+                Group("Surfaces", Material(1, "Tégla felület", 1)) +
+                Group("Building Materials", BuildingMaterial(1, "Kerámia", 1, 1)) +
+                Group("Composite Structures",
+                      Composite(1, "Fal 30",
+                                "<Flags>CompositeWall</Flags>" + Skin(1) + faceLine + faceLine)));
+}
+
+ControllerTest::ControllerTest()
+    : specialVariable(platform::SpecialFolderVariable, special.Path().string()) {
+    platform::testing::WriteTextFile(data / "brenk_attributes.xml", AttributeXml());
+    platform::testing::WriteTextFile(data / "Brenk_product_DB_Current.xml", CatalogueXml());
+    controller = std::make_unique<ApplicationController>(data.Path().string());
+    controller->SetView(&view);
+}
+
+std::shared_ptr<ProductFamily> ControllerTest::FamilyNamed(const std::wstring& id) const {
+    return controller->GetProductDB().FindProductFamily(id);
+}
+
+std::shared_ptr<Product> ControllerTest::ProductNamed(const std::wstring& id) const {
+    return controller->GetProductDB().FindProduct(id);
+}
+
+std::shared_ptr<ProductVariation> ControllerTest::VariationNamed(const std::wstring& id) const {
+    for (const auto& variation : controller->GetProductDB().GetVariations()) {
+        if (variation->id == id) {
+            return variation;
+        }
+    }
+    ADD_FAILURE() << "no variation of that identifier in the fixture";
+    return nullptr;
+}
+
+std::vector<std::wstring> ControllerTest::Visible() const {
+    std::vector<std::wstring> ids;
+    for (const auto& variation : controller->GetFilteredVariations()) {
+        ids.push_back(variation->id);
+    }
+    return ids;
+}
+
+}  // namespace brenk::testing

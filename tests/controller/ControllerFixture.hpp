@@ -1,0 +1,86 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "../platform/PlatformTestSupport.hpp"
+#include "ApplicationController.hpp"
+#include "ApplicationView.hpp"
+#include "Host.hpp"
+#include "SimulatedArchiCAD.hpp"
+
+namespace brenk::testing {
+
+// The notifications a controller sent, by name, in order.
+class RecordingView : public ApplicationView {
+public:
+    void OnProductTypeChanged() override { calls.push_back("type"); }
+    void OnProductFamilyChanged() override { calls.push_back("family"); }
+    void OnProductChanged() override { calls.push_back("product"); }
+    void OnFilterChanged() override { calls.push_back("filter"); }
+    void OnVariationChanged() override { calls.push_back("variation"); }
+
+    // The calls so far, forgotten afterwards.
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.swap(calls);
+        return taken;
+    }
+
+private:
+    std::vector<std::string> calls;
+};
+
+// Everything written to std::cout while it lives.
+class CapturedConsole {
+public:
+    CapturedConsole() : previous(std::cout.rdbuf(text.rdbuf())) {}
+    ~CapturedConsole() { std::cout.rdbuf(previous); }
+    CapturedConsole(const CapturedConsole&) = delete;
+    CapturedConsole& operator=(const CapturedConsole&) = delete;
+
+    std::string Text() const { return text.str(); }
+
+private:
+    std::ostringstream text;
+    std::streambuf* previous;
+};
+
+// The small catalogue of the controller tests, as the two data files of one folder.
+//
+// Types: "magasep" (families FB, HT), "kemeny" (no families), "tetorendszer" (family HF), and
+// "terburk", which no variation names. Family FB holds P30 (variations V30a, V30b, V30c, with
+// colours C1/C2 and layouts L1/L2) and P38 (V38, whose building material the attribute file
+// lacks); HT holds HT1 (VHT); HF holds HF1 (VHF, an object). V30a is a wall or slab with every
+// attribute and a bitmap symbol; V30b has no usage; V30c is a slab without a bitmap symbol.
+std::string CatalogueXml();
+std::string AttributeXml();
+
+// The catalogue folder, a simulated host whose special folder 6 is a folder of the test, and a
+// controller on both, with a recording view.
+class ControllerTest : public ::testing::Test {
+protected:
+    ControllerTest();
+
+    std::shared_ptr<ProductFamily> FamilyNamed(const std::wstring& id) const;
+    std::shared_ptr<Product> ProductNamed(const std::wstring& id) const;
+    std::shared_ptr<ProductVariation> VariationNamed(const std::wstring& id) const;
+    // Identifiers of the variations the controller shows, in order.
+    std::vector<std::wstring> Visible() const;
+
+    platform::testing::TempFolder data;
+    platform::testing::TempFolder special;
+    platform::testing::ScopedEnvironmentVariable specialVariable;
+    platform::SimulatedArchiCAD host;
+    platform::HostScope scope{host};
+    std::unique_ptr<ApplicationController> controller;
+    RecordingView view;
+};
+
+}  // namespace brenk::testing
