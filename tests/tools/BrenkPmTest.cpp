@@ -256,6 +256,102 @@ TEST(BrenkPmDump, TheSampleDumpIsConsistentWithItsCheck) {
     EXPECT_EQ(usages.size(), 7u);
 }
 
+struct CreateCase {
+    const char* usage;
+    std::vector<std::string> selection;  // type, family, product, variation
+    const char* symbol;
+    const char* toolbox;
+};
+
+std::vector<std::string> CreateArguments(const CreateCase& createCase) {
+    const auto& s = createCase.selection;
+    return {
+        "create",      "--type", s[0],      "--family",       s[1],       "--product",      s[2],
+        "--variation", s[3],     "--usage", createCase.usage, "--symbol", createCase.symbol};
+}
+
+class BrenkPmCreate : public testing::TestWithParam<CreateCase> {};
+
+TEST_P(BrenkPmCreate, SetsTheToolsDefaultsFromTheSampleAndSwitchesTheToolbox) {
+    const CreateCase& createCase = GetParam();
+    const auto result = BrenkPm(CreateArguments(createCase));
+    ASSERT_EQ(result.exitCode, 0) << result.err << result.out;
+    const nlohmann::json output = nlohmann::json::parse(result.out);
+    EXPECT_EQ(output["report"], "\n\n\n\n\n");
+    const auto& project = output["project"];
+    EXPECT_EQ(project["toolbox"], createCase.toolbox);
+    EXPECT_FALSE(project["requests"].empty());
+    const auto& defaults = project["defaults"][createCase.toolbox];
+    if (defaults.contains("libraryPartIndex")) {
+        EXPECT_GT(defaults["libraryPartIndex"], 0);
+        EXPECT_GT(defaults["a"], 0.0);
+    } else {
+        EXPECT_FALSE(project["attributes"]["surfaceMaterials"].empty() &&
+                     project["attributes"]["buildingMaterials"].empty() &&
+                     project["attributes"]["fills"].empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleVariations, BrenkPmCreate,
+    testing::Values(
+        CreateCase{"wall", {"magasep", "MB-FB", "MB-FB-30", "MB-FB-30-001"}, "vector", "wall"},
+        CreateCase{"slab", {"magasep", "MB-FR", "MB-FR-KB", "MB-FR-KB-001"}, "none", "slab"},
+        CreateCase{"roof", {"magasep", "MB-FR", "MB-FR-PN", "MB-FR-PN-001"}, "bitmap", "roof"},
+        CreateCase{"fill", {"magasep", "MB-HT", "MB-HT-KT", "MB-HT-KT-001"}, "bitmap", "fill"},
+        CreateCase{"mesh", {"terburk", "TB-TK", "TB-TK-6", "TB-TK-6-001"}, "vector", "mesh"},
+        CreateCase{"object", {"kemeny", "KE-EJ", "KE-EJ-16", "KE-EJ-16-001"}, "none", "object"},
+        CreateCase{"skylight",
+                   {"tetorendszer", "TE-KI", "TE-KI-TA55", "TE-KI-TA55-001"},
+                   "none",
+                   "skylight"}),
+    [](const testing::TestParamInfo<CreateCase>& info) { return std::string(info.param.usage); });
+
+TEST(BrenkPmCreate, ASecondRunOnTheSavedProjectOverwritesInsteadOfDuplicating) {
+    const TempFolder folder;
+    const std::string saved = (folder.Path() / "project.json").string();
+    const CreateCase wall{
+        "wall", {"magasep", "MB-FB", "MB-FB-30", "MB-FB-30-001"}, "vector", "wall"};
+    auto arguments = CreateArguments(wall);
+    arguments.insert(arguments.end(), {"--save", saved});
+    const auto first = BrenkPm(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+
+    arguments.insert(arguments.end(), {"--project", saved});
+    const auto second = BrenkPm(arguments);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+
+    const auto before = nlohmann::json::parse(first.out)["project"]["attributes"];
+    const auto after = nlohmann::json::parse(second.out)["project"]["attributes"];
+    for (const char* kind : {"fills", "surfaceMaterials", "buildingMaterials", "composites"}) {
+        ASSERT_EQ(after[kind].size(), before[kind].size()) << kind;
+        for (std::size_t i = 0; i < before[kind].size(); ++i) {
+            EXPECT_EQ(after[kind][i]["index"], before[kind][i]["index"]) << kind;
+            EXPECT_EQ(after[kind][i]["guid"], before[kind][i]["guid"]) << kind;
+            EXPECT_EQ(after[kind][i]["name"], before[kind][i]["name"]) << kind;
+        }
+    }
+}
+
+TEST(BrenkPmCreate, ASelectionTheCatalogueLacksIsAnErrorAndCreatesNothing) {
+    const TempFolder folder;
+    const std::string saved = (folder.Path() / "project.json").string();
+    const std::vector<std::vector<std::string>> wrong = {
+        {"nincs", "MB-FB", "MB-FB-30", "MB-FB-30-001", "wall"},
+        {"magasep", "nincs", "MB-FB-30", "MB-FB-30-001", "wall"},
+        {"magasep", "MB-FB", "nincs", "MB-FB-30-001", "wall"},
+        {"magasep", "MB-FB", "MB-FB-30", "nincs", "wall"},
+        {"magasep", "MB-FB", "MB-FB-30", "MB-FB-30-001", "skylight"}};
+    for (const auto& s : wrong) {
+        const auto result = BrenkPm({"create", "--type", s[0], "--family", s[1], "--product", s[2],
+                                     "--variation", s[3], "--usage", s[4], "--save", saved});
+        EXPECT_EQ(result.exitCode, 2) << s[0] << s[1] << s[2] << s[3] << s[4];
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("No "), std::string::npos) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(saved));
+    }
+}
+
 TEST(BrenkPmCommandLine, HelpAndVersionAnswerWithoutLoadingAnything) {
     const auto help = BrenkPm({"--help"});
     EXPECT_EQ(help.exitCode, 0);

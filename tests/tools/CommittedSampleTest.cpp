@@ -57,6 +57,7 @@ TEST(CommittedSample, IsWhatTheGeneratorWrites) {
     // On a difference, rerun scripts/make-sample-data and commit its output.
     EXPECT_TRUE(ReadFile(kSampleFolder / kAttributeFileName) == expected.attributeFile);
     EXPECT_TRUE(ReadFile(kSampleFolder / kProductFileName) == expected.productFile);
+    EXPECT_TRUE(ReadFile(kSampleFolder / kLibraryFileName) == expected.libraryFile);
 }
 
 TEST(CommittedSample, IconsAreTheOnesTheCatalogueNamesInTheirSizes) {

@@ -5,6 +5,7 @@
 #include "CatalogueJson.hpp"
 #include "CatalogueStartup.hpp"
 #include "CommandStatus.hpp"
+#include "CreateCommand.hpp"
 #include "DataFolder.hpp"
 
 namespace {
@@ -54,6 +55,25 @@ int main(int argc, char** argv) {
         "dump", "Print the loaded catalogue as one JSON document (exit statuses as for check)");
     addDataOption(dump);
 
+    CreateRequest create;
+    CLI::App* createCommand = app.add_subcommand(
+        "create",
+        "Create a variation's attributes and tool defaults in a simulated ArchiCAD project and "
+        "print {report, project} as JSON (exit statuses as for check)");
+    addDataOption(createCommand);
+    createCommand->add_option("--project", create.projectFile,
+                              "Simulated project (JSON) to start from (default: an empty one)");
+    createCommand->add_option("--save", create.saveFile, "Write the resulting project here");
+    createCommand->add_option("--type", create.type, "Product type identifier")->required();
+    createCommand->add_option("--family", create.family, "Product family identifier")->required();
+    createCommand->add_option("--product", create.product, "Product identifier")->required();
+    createCommand->add_option("--variation", create.variation, "Variation identifier")->required();
+    createCommand->add_option("--usage", create.usage, "The tool it becomes")
+        ->required()
+        ->check(CLI::IsMember({"wall", "slab", "roof", "fill", "mesh", "object", "skylight"}));
+    createCommand->add_option("--symbol", create.symbol, "2D symbol (default: none)")
+        ->check(CLI::IsMember({"vector", "bitmap", "none"}));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& success) {
@@ -68,6 +88,10 @@ int main(int argc, char** argv) {
     }
     if (check->parsed()) {
         return RunGuarded([&] { return Check(dataFolder); });
+    }
+    if (createCommand->parsed()) {
+        create.dataFolder = dataFolder;
+        return RunGuarded([&] { return RunCreate(create); });
     }
     return RunGuarded([&] { return Dump(dataFolder); });
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "AttributeFileWriter.hpp"
+#include "LibraryManifest.hpp"
 #include "ProductFileWriter.hpp"
 #include "ReplicaPlan.hpp"
 #include "SampleCatalogue.hpp"
@@ -45,6 +46,7 @@ CatalogueText GenerateCatalogue(const GeneratorOptions& options) {
     XmlWriter products;
     WriteProductFile(catalogue, plan, products);
     text.productFile = products.Finish();
+    text.libraryFile = LibraryManifestText(LibraryPartNames(options));
     return text;
 }
 
@@ -56,6 +58,12 @@ void WriteCatalogue(const GeneratorOptions& options, const std::filesystem::path
               [&](XmlWriter& out) { WriteAttributeFile(catalogue.attributes, plan, out); });
     WriteFile(folder / kProductFileName,
               [&](XmlWriter& out) { WriteProductFile(catalogue, plan, out); });
+    const std::filesystem::path library = folder / kLibraryFileName;
+    std::ofstream(library, std::ios::binary | std::ios::trunc)
+        << LibraryManifestText(LibraryPartNames(options));
+    if (!std::ifstream(library)) {
+        throw std::runtime_error(std::string("cannot write ") + library.string());
+    }
 }
 
 std::vector<std::string> LibraryPartNames(const GeneratorOptions& options) {

@@ -12,6 +12,7 @@ namespace brenk::generator {
 
 inline constexpr const char* kAttributeFileName = "brenk_attributes.xml";
 inline constexpr const char* kProductFileName = "Brenk_product_DB_Current.xml";
+inline constexpr const char* kLibraryFileName = "Brenk_2014.lib";
 
 struct GeneratorOptions {
     // 0 writes the hand-designed sample. Any other value writes exactly that many variations:
@@ -24,13 +25,16 @@ struct GeneratorOptions {
 struct CatalogueText {
     std::string attributeFile;
     std::string productFile;
+    // The simulated library's manifest of every library part the variations name.
+    std::string libraryFile;
 };
 
 // Builds both files in memory. Suits tests and small catalogues; large ones are better written
 // with WriteCatalogue, which streams.
 CatalogueText GenerateCatalogue(const GeneratorOptions& options);
 
-// Creates the folder if needed and writes kAttributeFileName and kProductFileName into it,
+// Creates the folder if needed and writes kAttributeFileName, kProductFileName and
+// kLibraryFileName into it,
 // replacing existing files. Throws std::runtime_error naming the file when one cannot be written.
 void WriteCatalogue(const GeneratorOptions& options, const std::filesystem::path& folder);
 

@@ -1,0 +1,134 @@
+#include "CreateCommand.hpp"
+
+#include <array>
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "ApplicationController.hpp"
+#include "CommandStatus.hpp"
+#include "Host.hpp"
+#include "SimulatedArchiCAD.hpp"
+#include "SimulatedProject.hpp"
+#include "TextConversion.hpp"
+#include "VariationUsage.hpp"
+
+namespace brenk::tools {
+
+namespace {
+
+constexpr std::array<const char*, 7> kUsageNames = {"wall", "slab",   "roof",    "fill",
+                                                    "mesh", "object", "skylight"};
+
+// The module file the simulated host reports as the add-on's own location, so that the add-on's
+// data files are the folder's files.
+constexpr char kModuleFileName[] = "BrenkProductManager.apx";
+
+// The add-on keeps the library of its folder among the libraries in use; so does this command.
+void ActivateFolderLibrary(platform::Host& host, const std::string& dataFolder) {
+    const std::filesystem::path library = std::filesystem::path(dataFolder) / "Brenk_2014.lib";
+    if (!std::filesystem::exists(library)) {
+        return;
+    }
+    const IO::Location location(library);
+    std::vector<API_LibraryInfo> inUse;
+    if (host.GetLibraries(&inUse) != NoError) {
+        return;
+    }
+    for (const API_LibraryInfo& info : inUse) {
+        if (info.location == location) {
+            return;
+        }
+    }
+    host.AddLibrary(location);
+}
+
+[[noreturn]] void Missing(const std::string& what, const std::string& id) {
+    throw std::invalid_argument("No " + what + " " + id + " in the catalogue");
+}
+
+// Selects type, family, product, variation and usage as the dialog does, and fails on the first
+// one the catalogue lacks.
+void Select(ApplicationController& controller, const CreateRequest& request) {
+    const ProductDB& db = controller.GetProductDB();
+    const std::wstring typeId = valkor::ToWide(request.type);
+    controller.SelectProductType(typeId, false);
+    if (!controller.GetProductType() || controller.GetProductType()->id != typeId) {
+        Missing("product type", request.type);
+    }
+    const auto family = db.FindProductFamily(valkor::ToWide(request.family));
+    if (!family) {
+        Missing("product family", request.family);
+    }
+    controller.SelectProductFamily(family, false);
+    const auto product = db.FindProduct(valkor::ToWide(request.product));
+    if (!product) {
+        Missing("product", request.product);
+    }
+    controller.SelectProduct(product);
+
+    const std::wstring variationId = valkor::ToWide(request.variation);
+    std::shared_ptr<ProductVariation> variation;
+    for (const auto& candidate : product->GetChildren()) {
+        if (candidate->id == variationId) {
+            variation = candidate;
+            break;
+        }
+    }
+    if (!variation) {
+        Missing("variation", request.variation + " of product " + request.product);
+    }
+    controller.SelectVariation(variation);
+
+    std::shared_ptr<VariationUsage> usage;
+    for (const auto& candidate : variation->usages) {
+        const int index = candidate->GetIndex();
+        if (index >= 0 && index < static_cast<int>(kUsageNames.size()) &&
+            request.usage == kUsageNames[static_cast<std::size_t>(index)]) {
+            usage = candidate;
+            break;
+        }
+    }
+    if (!usage) {
+        Missing("usage", request.usage + " of variation " + request.variation);
+    }
+    controller.SelectUsage(usage);
+}
+
+}  // namespace
+
+int RunCreate(const CreateRequest& request) {
+    if (request.symbol != "vector" && request.symbol != "bitmap" && request.symbol != "none") {
+        throw std::invalid_argument("Unknown 2D symbol " + request.symbol +
+                                    " (vector, bitmap or none)");
+    }
+    platform::SimulatedArchiCAD host;
+    if (request.projectFile) {
+        host.LoadProject(*request.projectFile);
+    }
+    host.Environment().SetOwnLocation(
+        IO::Location(std::filesystem::path(request.dataFolder) / kModuleFileName));
+    const platform::HostScope scope(host);
+    ActivateFolderLibrary(host, request.dataFolder);
+
+    ApplicationController controller;
+    Select(controller, request);
+    controller.Create(request.symbol == "vector", request.symbol == "bitmap");
+
+    const std::string report = controller.ErrorText();
+    const std::string document =
+        "{\n\"report\": " +
+        nlohmann::json(report).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+        ",\n\"project\": " +
+        platform::ProjectToJson(host.Project())
+            .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+        "\n}\n";
+    if (request.saveFile) {
+        host.SaveProject(*request.saveFile);
+    }
+    std::cout << document << std::flush;
+    return StatusOfErrorText(report);
+}
+
+}  // namespace brenk::tools

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace brenk::tools {
+
+// What `brenk-pm create` is asked to do: the catalogue folder, the simulated project to start
+// from and to save, the selection as the dialog would make it, and the 2D symbol.
+struct CreateRequest {
+    std::string dataFolder;
+    std::optional<std::string> projectFile;
+    std::optional<std::string> saveFile;
+    std::string type;
+    std::string family;
+    std::string product;
+    std::string variation;
+    std::string usage;            // wall, slab, roof, fill, mesh, object or skylight
+    std::string symbol = "none";  // vector, bitmap or none
+};
+
+// Builds the controller on the folder inside a simulated ArchiCAD, selects as the dialog would,
+// creates, and prints {"report", "project"} as JSON. A selection the catalogue does not hold
+// throws before anything is created. Returns the exit status of the report's text.
+int RunCreate(const CreateRequest& request);
+
+}  // namespace brenk::tools
