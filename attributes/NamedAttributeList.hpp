@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -40,13 +41,14 @@ public:
         if (name.empty()) {
             return {};
         }
-        const auto found = index.find(name);
+        const auto found = index.find(std::wstring_view(name));
         return found == index.end() ? nullptr : items[found->second];
     }
 
 private:
     std::vector<std::shared_ptr<T>> items;
-    std::unordered_map<std::wstring, std::size_t> index;
+    // Keys view the attributes' own names, which the list keeps alive and nothing renames.
+    std::unordered_map<std::wstring_view, std::size_t> index;
 };
 
 }  // namespace valkor::ac

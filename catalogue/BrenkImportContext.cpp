@@ -20,6 +20,7 @@ using valkor::ToWide;
 using valkor::importers::ChildText;
 using valkor::importers::ReadOptional;
 using valkor::importers::ReadRequired;
+using valkor::importers::ReadRequiredText;
 
 // The identifiers a variation refers to, as they end every report line about its tree links.
 struct TreeReferences {
@@ -101,24 +102,62 @@ void ReadUsages(const pugi::xml_node& switches, ProductVariation& variation) {
     variation.empty2DEnabled = enabled[kVariationUsageKinds + 1];
 }
 
+}  // namespace
+
+void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<ProductType>& type,
+                              std::wstring& key) {
+    ForgetLookUps();
+    ReadHead(node, *type, key);
+}
+
+void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<ProductFamily>& family,
+                              std::wstring& key) {
+    ForgetLookUps();
+    ReadHead(node, *family, key);
+}
+
+void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<Product>& product,
+                              std::wstring& key) {
+    ForgetLookUps();
+    ReadHead(node, *product, key);
+    product->website = ChildText(node, "website");
+}
+
+template <class T>
+std::shared_ptr<T> BrenkImportContext::FindCached(LastLookUp<T>& last, const std::wstring& id) {
+    if (!last.valid || last.id != id) {
+        last.id = id;
+        last.element = Find<T>(id);
+        last.valid = true;
+    }
+    return last.element;
+}
+
+void BrenkImportContext::ForgetLookUps() {
+    lastType.valid = false;
+    lastFamily.valid = false;
+    lastProduct.valid = false;
+}
+
 // Looks the references up among the elements read so far; the first missing level ends the
 // resolution, and the links made above it stay.
-void ResolveTree(const BrenkImportContext& context, const TreeReferences& references,
-                 const std::shared_ptr<ProductVariation>& variation, std::ostream& errors) {
-    const auto type = context.Find<ProductType>(references.type);
+void BrenkImportContext::ResolveTree(const std::shared_ptr<ProductVariation>& variation) {
+    const TreeReferences references{typeId, familyId, productId, variation->id};
+    std::ostream& errors = ErrorStream();
+    const auto type = FindCached(lastType, typeId);
     if (!type) {
         errors << "Undefined product type!"
                << " " << references << std::endl;
         return;
     }
-    const auto family = context.Find<ProductFamily>(references.family);
+    const auto family = FindCached(lastFamily, familyId);
     if (!family) {
         errors << "Undefined product family!"
                << " " << references << std::endl;
         return;
     }
     Link(type, family, references, errors);
-    const auto product = context.Find<Product>(references.product);
+    const auto product = FindCached(lastProduct, productId);
     if (!product) {
         errors << "Undefined Product!"
                << " " << references << std::endl;
@@ -126,24 +165,6 @@ void ResolveTree(const BrenkImportContext& context, const TreeReferences& refere
     }
     Link(family, product, references, errors);
     Link(product, variation, references, errors);
-}
-
-}  // namespace
-
-void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<ProductType>& type,
-                              std::wstring& key) {
-    ReadHead(node, *type, key);
-}
-
-void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<ProductFamily>& family,
-                              std::wstring& key) {
-    ReadHead(node, *family, key);
-}
-
-void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<Product>& product,
-                              std::wstring& key) {
-    ReadHead(node, *product, key);
-    product->website = ChildText(node, "website");
 }
 
 void BrenkImportContext::Read(const pugi::xml_node& node,
@@ -158,20 +179,22 @@ void BrenkImportContext::Read(const pugi::xml_node& node,
     target.name = target.tooltip;
 
     if (const char* color = ChildText(node, "color_ID"); *color != '\0') {
-        ResolveEntry(color, database ? database->FindColor(ToWide(color)) : nullptr, target.color,
+        valkor::AssignWide(color, vocabularyId);
+        ResolveEntry(color, database ? database->FindColor(vocabularyId) : nullptr, target.color,
                      "Undefined Color ", target.id, errors);
     }
     if (const char* layout = ChildText(node, "layout_ID"); *layout != '\0') {
-        ResolveEntry(layout, database ? database->FindLayout(ToWide(layout)) : nullptr,
-                     target.layout, "Undefined Layout ", target.id, errors);
+        valkor::AssignWide(layout, vocabularyId);
+        ResolveEntry(layout, database ? database->FindLayout(vocabularyId) : nullptr, target.layout,
+                     "Undefined Layout ", target.id, errors);
     }
 
-    const auto typeId = ReadRequired<std::wstring>(node, "@type_ID");
-    const auto familyId = ReadRequired<std::wstring>(node, "@family_ID");
-    const auto productId = ReadRequired<std::wstring>(node, "@product_ID");
+    valkor::AssignWide(ReadRequiredText<std::wstring>(node, "@type_ID"), typeId);
+    valkor::AssignWide(ReadRequiredText<std::wstring>(node, "@family_ID"), familyId);
+    valkor::AssignWide(ReadRequiredText<std::wstring>(node, "@product_ID"), productId);
     ReadUsages(node.child("ElementUsages"), target);
 
-    ResolveTree(*this, TreeReferences{typeId, familyId, productId, target.id}, variation, errors);
+    ResolveTree(variation);
 
     target.attributeIds = ReadRequired<AttributeIds>(node, "AttributeResources");
     // The key stays null, so the variation is not registered: nothing refers to a variation by

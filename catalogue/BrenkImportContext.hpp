@@ -42,7 +42,30 @@ public:
               std::wstring& key);
 
 private:
+    // The last look-up of one level. Neighbouring variations mostly share their type, family and
+    // product, and the registry of those levels does not change while variations are read (a
+    // reader of a type, family or product forgets these), so most look-ups need no hashing.
+    template <class T>
+    struct LastLookUp {
+        std::wstring id;
+        std::shared_ptr<T> element;
+        bool valid = false;
+    };
+
+    template <class T>
+    std::shared_ptr<T> FindCached(LastLookUp<T>& last, const std::wstring& id);
+    void ForgetLookUps();
+    void ResolveTree(const std::shared_ptr<ProductVariation>& variation);
+
     ProductDB* database = nullptr;
+    LastLookUp<ProductType> lastType;
+    LastLookUp<ProductFamily> lastFamily;
+    LastLookUp<Product> lastProduct;
+    // Reused per variation, so that its references cost no allocation.
+    std::wstring typeId;
+    std::wstring familyId;
+    std::wstring productId;
+    std::wstring vocabularyId;
 };
 
 }  // namespace brenk

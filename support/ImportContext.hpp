@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <memory_resource>
 #include <pugixml.hpp>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "HasErrorStream.hpp"
 
@@ -55,26 +58,51 @@ public:
         if (!element || key == NullKey()) {
             return;
         }
-        registry[Category::template Of<T>()][key] = element;
+        ElementsOf(Category::template Of<T>())[key] = element;
     }
 
     // The element registered under (key, T's category) as a T, or empty. Never throws.
     template <class T>
     std::shared_ptr<T> Find(const Key& key) const {
-        const auto category = registry.find(Category::template Of<T>());
-        if (category == registry.end()) {
+        const Elements* elements = FindElementsOf(Category::template Of<T>());
+        if (elements == nullptr) {
             return {};
         }
-        const auto found = category->second.find(key);
-        if (found == category->second.end()) {
+        const auto found = elements->find(key);
+        if (found == elements->end()) {
             return {};
         }
         return std::dynamic_pointer_cast<T>(found->second);
     }
 
 private:
-    // One map per category, so that look-ups need no copy of the key.
-    std::unordered_map<Category, std::unordered_map<Key, std::shared_ptr<Element>>> registry;
+    using Elements = std::pmr::unordered_map<Key, std::shared_ptr<Element>>;
+
+    // A loader registers under a handful of categories, so they are kept in a short list searched
+    // by identity: cheaper, per element, than hashing a category.
+    Elements& ElementsOf(const Category& category) {
+        for (auto& [known, elements] : registry) {
+            if (known == category) {
+                return elements;
+            }
+        }
+        return registry.emplace_back(category, Elements(&arena)).second;
+    }
+
+    const Elements* FindElementsOf(const Category& category) const {
+        for (const auto& [known, elements] : registry) {
+            if (known == category) {
+                return &elements;
+            }
+        }
+        return nullptr;
+    }
+
+    // The registry's nodes live exactly as long as the context: taken from one arena and given
+    // back at once, instead of hundreds of thousands of single frees at the end of a load.
+    std::pmr::monotonic_buffer_resource arena;
+    // One map of elements per category, so that look-ups need no copy of the key.
+    std::vector<std::pair<Category, Elements>> registry;
 };
 
 }  // namespace valkor

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace valkor {
@@ -27,12 +28,27 @@ wchar_t* DecodeUtf8(std::string_view text, wchar_t* out) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = p + text.size();
     while (p < end) {
-        const unsigned lead = *p;
-        if (lead < 0x80) {
-            *out++ = static_cast<wchar_t>(lead);
-            ++p;
-            continue;
+        // Runs of ASCII, most of any catalogue text, are widened in a loop the compiler can
+        // vectorise; the scan for the run's end takes eight bytes at a time.
+        const unsigned char* run = p;
+        while (end - run >= 8) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, run, sizeof bytes);
+            if ((bytes & 0x8080808080808080ull) != 0) {
+                break;
+            }
+            run += 8;
         }
+        while (run < end && *run < 0x80) {
+            ++run;
+        }
+        for (; p < run; ++p) {
+            *out++ = static_cast<wchar_t>(*p);
+        }
+        if (p == end) {
+            break;
+        }
+        const unsigned lead = *p;
         int length = 0;
         std::uint32_t codePoint = 0;
         std::uint32_t minimum = 0;
@@ -79,15 +95,20 @@ wchar_t* DecodeUtf8(std::string_view text, wchar_t* out) {
 
 }  // namespace
 
-std::wstring ToWide(std::string_view utf8Text) {
-    std::wstring result(utf8Text.size(), L'\0');
-    if (const wchar_t* end = DecodeUtf8(utf8Text, result.data())) {
-        result.resize(static_cast<std::size_t>(end - result.data()));
-        return result;
+void AssignWide(std::string_view utf8Text, std::wstring& target) {
+    target.resize(utf8Text.size());
+    if (const wchar_t* end = DecodeUtf8(utf8Text, target.data())) {
+        target.resize(static_cast<std::size_t>(end - target.data()));
+        return;
     }
     // Malformed text: let utfcpp find the fault, so that callers get its exception and message.
-    result.clear();
-    utf8::utf8to16(utf8Text.begin(), utf8Text.end(), std::back_inserter(result));
+    target.clear();
+    utf8::utf8to16(utf8Text.begin(), utf8Text.end(), std::back_inserter(target));
+}
+
+std::wstring ToWide(std::string_view utf8Text) {
+    std::wstring result;
+    AssignWide(utf8Text, result);
     return result;
 }
 

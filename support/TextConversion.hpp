@@ -18,6 +18,10 @@ inline std::wstring ToWide(const std::string& utf8) {
     return ToWide(std::string_view(utf8));
 }
 
+// ToWide into an existing string, reusing its storage: for look-up keys converted once per
+// element of a large file. Same failure rule; `target` is unspecified after a throw.
+void AssignWide(std::string_view utf8, std::wstring& target);
+
 // Strict UTF-16 to UTF-8. An unpaired surrogate throws utf8::invalid_utf16.
 std::string ToUtf8(std::wstring_view utf16);
 

@@ -77,6 +77,13 @@ T ValueOf(const pugi::xpath_node& node) {
     }
 }
 
+// The raw text of the first match, for callers that convert it themselves; a missing value
+// throws as ReadRequired<T> does. The text lives as long as the document.
+template <class T>
+const char* ReadRequiredText(const pugi::xml_node& node, const char* query) {
+    return detail::NodeText(SelectRequired<T>(node, query));
+}
+
 template <class T>
 T ReadRequired(const pugi::xml_node& node, const char* query) {
     return ValueOf<T>(SelectRequired<T>(node, query));
