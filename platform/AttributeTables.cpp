@@ -145,7 +145,7 @@ GSErrCode AttributeTables::Create(API_AttributeRecord* record,
     }
     TypeTable& table = *TableOf(record->header.type);
     if (auto existing = table.byName.find(name.Units()); existing != table.byName.end()) {
-        WriteIdentity(table.byIndex.at(existing->second), &record->header);
+        WriteIdentity(*existing->second, &record->header);
         return ErrAttributeExists;
     }
     StoredAttribute stored;
@@ -159,8 +159,9 @@ GSErrCode AttributeTables::Create(API_AttributeRecord* record,
     stored.record.header.index = ++table.highestIndex;
     stored.record.header.guid = guids.Next();
     WriteIdentity(stored, &record->header);
-    table.byName.emplace(name.Units(), stored.Index());
-    table.byIndex.emplace(stored.Index(), std::move(stored));
+    const std::int16_t index = stored.Index();
+    StoredAttribute& kept = table.byIndex.emplace(index, std::move(stored)).first->second;
+    table.byName.emplace(name.Units(), &kept);
     AttachTextureImage(record);
     return NoError;
 }
@@ -178,7 +179,7 @@ GSErrCode AttributeTables::Overwrite(API_AttributeRecord* record,
         Refuse(why, "no attribute of that type and name");
         return ErrNotFound;
     }
-    StoredAttribute& target = table.byIndex.at(existing->second);
+    StoredAttribute& target = *existing->second;
     StoredAttribute stored;
     if (!BuildStored(*record, definitions, name, &stored, why)) {
         return ErrBadParameter;
@@ -222,7 +223,7 @@ const StoredAttribute* AttributeTables::Find(AttributeType type, const GS::UniSt
         return nullptr;
     }
     auto found = table->byName.find(name.Units());
-    return found == table->byName.end() ? nullptr : &table->byIndex.at(found->second);
+    return found == table->byName.end() ? nullptr : found->second;
 }
 
 const StoredAttribute* AttributeTables::Find(AttributeType type, std::int16_t index) const {
@@ -264,9 +265,10 @@ void AttributeTables::Restore(StoredAttribute attribute) {
     }
     attribute.record.header.nameText = nullptr;
     table->highestIndex = std::max(table->highestIndex, attribute.Index());
-    table->byName.emplace(attribute.name.Units(), attribute.Index());
-    std::int16_t index = attribute.Index();
-    table->byIndex.emplace(index, std::move(attribute));
+    const std::int16_t index = attribute.Index();
+    const std::u16string name = attribute.name.Units();
+    StoredAttribute& kept = table->byIndex.emplace(index, std::move(attribute)).first->second;
+    table->byName.emplace(name, &kept);
 }
 
 AttributeTables::TypeTable* AttributeTables::TableOf(AttributeType type) {

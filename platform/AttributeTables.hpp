@@ -36,6 +36,13 @@ class AttributeTables {
 public:
     using Table = std::map<std::int16_t, StoredAttribute>;
 
+    AttributeTables() = default;
+    // Moved, never copied: the name index points into the tables' own nodes.
+    AttributeTables(AttributeTables&&) = default;
+    AttributeTables& operator=(AttributeTables&&) = default;
+    AttributeTables(const AttributeTables&) = delete;
+    AttributeTables& operator=(const AttributeTables&) = delete;
+
     // Host create: see platform::Host::CreateAttribute. A refused record (bad type, empty
     // name, lists that do not match the record's counts) answers ErrBadParameter with the
     // reason in *why. New attributes get the next index of their type and a GUID from guids.
@@ -67,7 +74,9 @@ public:
 private:
     struct TypeTable {
         Table byIndex;
-        std::unordered_map<std::u16string, std::int16_t> byName;
+        // Straight to the stored attribute (map nodes never move), so that a search by name
+        // costs one hash look-up however many attributes the type holds.
+        std::unordered_map<std::u16string, StoredAttribute*> byName;
         std::int16_t highestIndex = 0;
     };
 
