@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -16,12 +16,15 @@
 #include "BenchmarkCatalogues.hpp"
 #include "CatalogueGenerator.hpp"
 #include "CatalogueStartup.hpp"
-#include "MemoryCounter.hpp"
+#include "FreshRun.hpp"
+#include "RecordingReporter.hpp"
 
 namespace {
 
 using brenk::bench::BenchmarkCatalogues;
-using brenk::bench::MemoryCounter;
+using brenk::bench::FreshRun;
+using brenk::bench::RecordingReporter;
+using brenk::bench::Verdict;
 using Catalogue = BenchmarkCatalogues::Catalogue;
 
 void ParseFile(const std::filesystem::path& path, pugi::xml_document& document) {
@@ -57,43 +60,39 @@ std::string Name(const char* what, const Catalogue& catalogue) {
     return std::string(what) + "/" + std::to_string(catalogue.variations);
 }
 
-// Keeps, per benchmark name, the median of its repetitions when there is one, else the fastest
-// run, in seconds per iteration.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                const double seconds =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-                auto [entry, inserted] = fastest.emplace(name, seconds);
-                if (!inserted) {
-                    entry->second = std::min(entry->second, seconds);
-                }
-            }
+// The same comparison in fresh processes, each run starting from an untouched heap, and the
+// peak memory against the bare parse of the larger file.
+void PrintFreshRuns(const BenchmarkCatalogues& catalogues) {
+    constexpr int kRuns = 3;
+    std::printf("\nIn fresh processes (median of %d runs each)\n", kRuns);
+    double firstPerVariation = 0.0;
+    for (const Catalogue& catalogue : catalogues.All()) {
+        const char* larger = catalogue.productBytes >= catalogue.attributeBytes
+                                 ? brenk::generator::kProductFileName
+                                 : brenk::generator::kAttributeFileName;
+        const auto parse = FreshRun::Measure({"parse", catalogue.folder.string()}, kRuns);
+        const auto startup = FreshRun::Measure({"startup", catalogue.folder.string()}, kRuns);
+        const auto largerParse =
+            FreshRun::Measure({"parse-file", (catalogue.folder / larger).string()}, 1);
+        const double ratio = parse.seconds > 0 ? startup.seconds / parse.seconds : 0.0;
+        const double perVariation = startup.seconds / static_cast<double>(catalogue.variations);
+        if (firstPerVariation == 0.0) {
+            firstPerVariation = perVariation;
         }
-        ConsoleReporter::ReportRuns(runs);
+        const double growth = firstPerVariation > 0 ? perVariation / firstPerVariation : 0.0;
+        const double memory = largerParse.peakBytes > 0
+                                  ? static_cast<double>(startup.peakBytes) /
+                                        static_cast<double>(largerParse.peakBytes)
+                                  : 0.0;
+        std::printf(
+            "  %7zu variations: parse %8.1f ms, sequence %8.1f ms, ratio %.2f (%s); %.2f us per "
+            "variation, %.2f of the smallest (%s); peak %.1f MB against %.1f MB, ratio %.2f "
+            "(%s)\n",
+            catalogue.variations, parse.seconds * 1e3, startup.seconds * 1e3, ratio,
+            Verdict(ratio <= 2.5), perVariation * 1e6, growth,
+            Verdict(growth <= 1.25 && growth >= 0.75), static_cast<double>(startup.peakBytes) / 1e6,
+            static_cast<double>(largerParse.peakBytes) / 1e6, memory, Verdict(memory <= 2.0));
     }
-
-    double Seconds(const std::string& name) const {
-        if (const auto median = medians.find(name); median != medians.end()) {
-            return median->second;
-        }
-        const auto found = fastest.find(name);
-        return found == fastest.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> medians;
-    std::map<std::string, double> fastest;
-};
-
-const char* Verdict(bool met) {
-    return met ? "met" : "MISSED";
 }
 
 void PrintRatios(const BenchmarkCatalogues& catalogues, const RecordingReporter& reporter) {
@@ -126,28 +125,18 @@ void PrintRatios(const BenchmarkCatalogues& catalogues, const RecordingReporter&
         perSmall * 1e6, smallest.variations, perLarge * 1e6, largest.variations, growth,
         Verdict(growth <= 1.25 && growth >= 0.75));
 
-    std::printf("\nPeak heap against the bare parse of the larger file (goal: at most 2)\n");
-    for (const Catalogue& catalogue : all) {
-        const char* larger = catalogue.productBytes >= catalogue.attributeBytes
-                                 ? brenk::generator::kProductFileName
-                                 : brenk::generator::kAttributeFileName;
-        const std::size_t parsePeak =
-            MemoryCounter::PeakOf({"parse", (catalogue.folder / larger).string()});
-        const std::size_t startupPeak =
-            MemoryCounter::PeakOf({"startup", catalogue.folder.string()});
-        const double ratio =
-            parsePeak > 0 ? static_cast<double>(startupPeak) / static_cast<double>(parsePeak) : 0.0;
-        std::printf("  %7zu variations: parse %8.1f MB, sequence %8.1f MB, ratio %.2f (%s)\n",
-                    catalogue.variations, static_cast<double>(parsePeak) / 1e6,
-                    static_cast<double>(startupPeak) / 1e6, ratio, Verdict(ratio <= 2.0));
-    }
+    PrintFreshRuns(catalogues);
 }
 
 }  // namespace
 
-// The work of one memory measurement (see MemoryCounter), then exit.
-int MeasuredRun(const std::string& work, const char* path) {
+// The work of one fresh run (see FreshRun), timed, then exit.
+int FreshRunOf(const std::string& work, const char* path) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     if (work == "parse" && path != nullptr) {
+        const ParsedFiles parsed(path);
+    } else if (work == "parse-file" && path != nullptr) {
         pugi::xml_document document;
         ParseFile(path, document);
     } else if (work == "startup" && path != nullptr) {
@@ -155,13 +144,13 @@ int MeasuredRun(const std::string& work, const char* path) {
     } else if (work != "nothing") {
         return 1;
     }
-    MemoryCounter::PrintOwnPeak();
+    FreshRun::Print(std::chrono::duration<double>(Clock::now() - start).count());
     return 0;
 }
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::string(argv[1]) == MemoryCounter::kMeasureArgument) {
-        return MeasuredRun(argv[2], argc >= 4 ? argv[3] : nullptr);
+    if (argc >= 3 && std::string(argv[1]) == FreshRun::kArgument) {
+        return FreshRunOf(argv[2], argc >= 4 ? argv[3] : nullptr);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
@@ -183,9 +172,6 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     }
 
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(catalogues, reporter);
-    benchmark::Shutdown();
-    return 0;
+    return brenk::bench::RunBenchmarks(
+        [&catalogues](const RecordingReporter& reporter) { PrintRatios(catalogues, reporter); });
 }

@@ -35,9 +35,11 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     const std::filesystem::path errFile = scratch.Path() / "stderr";
     std::string command = Quoted(program);
     for (const std::string& argument : arguments) {
-        command += " " + Quoted(argument);
+        command += ' ';
+        command += Quoted(argument);
     }
-    command += " 2>" + Quoted(errFile.string());
+    command += " 2>";
+    command += Quoted(errFile.string());
 
     ProgramResult result;
     FILE* run = ::popen(command.c_str(), "r");
