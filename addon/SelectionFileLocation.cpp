@@ -33,9 +33,8 @@ SelectionFileLocation LocateSelectionFile(SelectionFileAccess access) {
     if (location.AppendToLocal(folderName) != NoError) {
         return result;
     }
-    if (access == SelectionFileAccess::Save) {
-        static_cast<void>(IO::Folder(location).CreateFile(fileName));
-    }
+    // The file itself is not created here: the save writes a new file beside it and renames it
+    // into place, and an empty file left by a save that then failed would read as a broken one.
     if (location.AppendToLocal(fileName) != NoError) {
         return result;
     }

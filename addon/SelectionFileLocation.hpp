@@ -15,7 +15,7 @@ struct SelectionFileLocation {
 
 enum class SelectionFileAccess {
     Read,  // nothing is created
-    Save,  // the folder is created when missing, then the file, empty, when missing
+    Save,  // the folder is created when missing
 };
 
 // Asks the host for special folder 6 each time. Host failures are silent: they give an empty

@@ -38,13 +38,12 @@ TEST_F(SelectionFileLocationTest, ReadingGivesThePathAndCreatesNothing) {
     EXPECT_FALSE(fs::exists(Folder()));
 }
 
-TEST_F(SelectionFileLocationTest, SavingCreatesTheFolderAndAnEmptyFileOnlyWhenMissing) {
+TEST_F(SelectionFileLocationTest, SavingCreatesTheFolderButLeavesTheFileToTheSave) {
     SelectionFileLocation location = LocateSelectionFile(SelectionFileAccess::Save);
     EXPECT_EQ(location.path, FileText());
     EXPECT_FALSE(location.folderExisted) << "tells the state before the creation";
     ASSERT_TRUE(fs::is_directory(Folder()));
-    ASSERT_TRUE(fs::is_regular_file(File()));
-    EXPECT_EQ(fs::file_size(File()), 0u);
+    EXPECT_FALSE(fs::exists(File())) << "an empty file would read as a broken one";
 
     platform::testing::WriteTextFile(File(), "kept");
     location = LocateSelectionFile(SelectionFileAccess::Save);
