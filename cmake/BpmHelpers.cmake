@@ -25,7 +25,8 @@ function(bpm_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name})
   target_sources(${name} PRIVATE ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} bpm_test_support
+    GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     BPM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     BPM_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")

@@ -11,6 +11,7 @@
 #include "HostCallLog.hpp"
 #include "Location.hpp"
 #include "SimulatedArchiCAD.hpp"
+#include "TempFolder.hpp"
 #include "ValkorException.hpp"
 
 namespace valkor::ac::interop {
@@ -39,7 +40,8 @@ protected:
 };
 
 TEST_F(AddOnPathsTest, TheFolderIsTheModulesFolderAndDataFilesJoinWithASlash) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "Brenk modul Ő";
+    const bpm::testing::TempFolder temporary;
+    const std::filesystem::path folder = temporary / "Brenk modul Ő";
     PlaceModuleAt(folder / "BrenkProductManager.apx");
     const std::string expected =
         std::string(reinterpret_cast<const char*>(folder.generic_u8string().c_str()));

@@ -21,28 +21,7 @@ std::string Attributes(int idx, const std::string& name) {
 }  // namespace
 
 TemporaryFile::TemporaryFile(const std::string& content)
-    : path(std::filesystem::temp_directory_path() / UniqueName()) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-TemporaryFile::~TemporaryFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-}
-
-std::string TemporaryFile::UniqueName() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "bpm_attributes_" + std::to_string(getpid());
-    if (test != nullptr) {
-        name += std::string("_") + test->test_suite_name() + "_" + test->name();
-    }
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return name + ".xml";
-}
+    : path(folder.Write("attributes.xml", content)) {}
 
 std::string Fill(const std::string& type, int idx, const std::string& name,
                  const std::string& body) {

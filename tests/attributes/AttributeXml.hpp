@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AttributeDatabase.hpp"
+#include "TempFolder.hpp"
 
 // Small attribute-file fixtures: builders for elements with every required value present, so
 // that a test states only what it is about, and a loader that goes through a real file.
@@ -15,15 +16,13 @@ namespace attribute_xml {
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& content);
-    ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     std::string Path() const { return path.string(); }
 
 private:
-    static std::string UniqueName();
-
+    bpm::testing::TempFolder folder;
     std::filesystem::path path;
 };
 

@@ -9,32 +9,12 @@
 #include <system_error>
 
 #include "AttributeRecords.hpp"
+#include "TempFolder.hpp"
 #include "UniString.hpp"
 
 namespace platform::testing {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device entropy;
-        path_ = std::filesystem::temp_directory_path() /
-                ("bpm-platform-test-" + std::to_string(entropy()) + std::to_string(entropy()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = bpm::testing::TempFolder;
 
 // Sets (or, with no value, unsets) an environment variable and restores it afterwards.
 class ScopedEnvironmentVariable {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "TempFolder.hpp"
+
 namespace valkor::testing {
 
 // A file in a fresh temporary folder with the given bytes; the folder goes with the object.
@@ -12,7 +14,6 @@ public:
     TempFile(std::string_view name, std::string_view bytes);
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
-    ~TempFile();
 
     // UTF-8 path of the file.
     std::string Path() const { return path.string(); }
@@ -20,7 +21,7 @@ public:
     std::string MissingPath() const { return (folder / "missing.xml").string(); }
 
 private:
-    std::filesystem::path folder;
+    bpm::testing::TempFolder folder;
     std::filesystem::path path;
 };
 

@@ -11,6 +11,7 @@
 
 #include "CatalogueCheck.hpp"
 #include "CatalogueGenerator.hpp"
+#include "TempFolder.hpp"
 
 namespace brenk::generator {
 namespace {
@@ -28,20 +29,7 @@ std::string ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-        : path(std::filesystem::temp_directory_path() /
-               ("brenk-generator-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        std::filesystem::remove_all(path);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path path;
-};
+using TemporaryFolder = bpm::testing::TempFolder;
 
 TEST(CatalogueGenerator, SampleIsCleanAndHasTheCatalogueShape) {
     const test::CatalogueReport report = Check(GenerateCatalogue({}));
@@ -81,9 +69,9 @@ TEST(CatalogueGenerator, SameOptionsGiveTheSameBytesInMemoryAndOnDisk) {
     EXPECT_EQ(first.productFile, second.productFile);
 
     TemporaryFolder folder;
-    WriteCatalogue(options, folder.path / "catalogue");
-    EXPECT_EQ(ReadFile(folder.path / "catalogue" / kAttributeFileName), first.attributeFile);
-    EXPECT_EQ(ReadFile(folder.path / "catalogue" / kProductFileName), first.productFile);
+    WriteCatalogue(options, folder.Path() / "catalogue");
+    EXPECT_EQ(ReadFile(folder.Path() / "catalogue" / kAttributeFileName), first.attributeFile);
+    EXPECT_EQ(ReadFile(folder.Path() / "catalogue" / kProductFileName), first.productFile);
 }
 
 TEST(CatalogueGenerator, ScaledCataloguesHaveExactlyTheTargetAndStayClean) {
@@ -131,8 +119,8 @@ TEST(CatalogueGenerator, FilesGrowInProportionToTheVariations) {
 
 TEST(CatalogueGenerator, UnwritableFolderThrows) {
     TemporaryFolder folder;
-    std::filesystem::create_directories(folder.path);
-    const std::filesystem::path blocker = folder.path / "not-a-folder";
+    std::filesystem::create_directories(folder.Path());
+    const std::filesystem::path blocker = folder.Path() / "not-a-folder";
     std::ofstream(blocker) << "x";
     EXPECT_THROW(WriteCatalogue({}, blocker), std::runtime_error);
     EXPECT_THROW(WriteCatalogue({}, blocker / "below"), std::runtime_error);

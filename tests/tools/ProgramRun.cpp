@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -55,24 +54,6 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.err = ReadFile(errFile);
     return result;
-}
-
-TempFolder::TempFolder() {
-    std::random_device seed;
-    path = std::filesystem::temp_directory_path() /
-           ("bpm-test-" + std::to_string(std::mt19937_64(seed())()));
-    std::filesystem::create_directories(path);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
-std::filesystem::path TempFolder::Write(const std::string& name, const std::string& content) const {
-    const std::filesystem::path file = path / name;
-    std::ofstream(file, std::ios::binary) << content;
-    return file;
 }
 
 }  // namespace brenk::testing

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.hpp"
+
 namespace brenk::testing {
 
 struct ProgramResult {
@@ -16,20 +18,6 @@ struct ProgramResult {
 // output streams.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
-// A fresh folder below the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-    // Writes a file in the folder and returns its path.
-    std::filesystem::path Write(const std::string& name, const std::string& content) const;
-
-private:
-    std::filesystem::path path;
-};
+using TempFolder = bpm::testing::TempFolder;
 
 }  // namespace brenk::testing
