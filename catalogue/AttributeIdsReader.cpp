@@ -1,6 +1,7 @@
 #include "AttributeIdsReader.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -73,13 +74,16 @@ std::vector<std::wstring> CompositeNames(const char* text) {
 }  // namespace
 
 brenk::AttributeIds XmlElementReader<brenk::AttributeIds>::Read(const pugi::xml_node& node) {
+    static constexpr std::array<std::string_view, 6> kNames = {
+        "gsmObject", "fill2d", "bitmap2d", "composite", "buildingMaterial", "surfaceMaterial"};
+    const auto children = FirstChildren(node, kNames);
     brenk::AttributeIds ids;
-    ids.gsmObject = AttributeName(ChildText(node, "gsmObject"));
-    ids.fill2D = AttributeName(ChildText(node, "fill2d"));
-    ids.imageFill2D = AttributeName(ChildText(node, "bitmap2d"));
-    ids.composites = CompositeNames(ChildText(node, "composite"));
-    ids.buildingMaterial = AttributeName(ChildText(node, "buildingMaterial"));
-    ids.surfaceMaterial = AttributeName(ChildText(node, "surfaceMaterial"));
+    ids.gsmObject = AttributeName(children[0].text().get());
+    ids.fill2D = AttributeName(children[1].text().get());
+    ids.imageFill2D = AttributeName(children[2].text().get());
+    ids.composites = CompositeNames(children[3].text().get());
+    ids.buildingMaterial = AttributeName(children[4].text().get());
+    ids.surfaceMaterial = AttributeName(children[5].text().get());
     return ids;
 }
 

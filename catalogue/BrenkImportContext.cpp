@@ -18,9 +18,12 @@ namespace {
 using valkor::ToUtf8;
 using valkor::ToWide;
 using valkor::importers::ChildText;
+using valkor::importers::FirstAttributes;
+using valkor::importers::FirstChildren;
 using valkor::importers::ReadOptional;
 using valkor::importers::ReadRequired;
-using valkor::importers::ReadRequiredText;
+using valkor::importers::Required;
+using valkor::importers::RequiredText;
 
 // The identifiers a variation refers to, as they end every report line about its tree links.
 struct TreeReferences {
@@ -169,34 +172,46 @@ void BrenkImportContext::ResolveTree(const std::shared_ptr<ProductVariation>& va
 
 void BrenkImportContext::Read(const pugi::xml_node& node,
                               std::shared_ptr<ProductVariation>& variation, std::wstring& key) {
+    // Every field is the first attribute or child of its name; one pass over each finds them
+    // all, and required ones missing throw exactly as their queries would.
+    static constexpr std::array<std::string_view, 4> kAttributes = {"variation_ID", "type_ID",
+                                                                    "family_ID", "product_ID"};
+    static constexpr std::array<std::string_view, 7> kChildren = {
+        "variation_icon", "thickness",     "variation_tooltip", "color_ID",
+        "layout_ID",      "ElementUsages", "AttributeResources"};
+    const auto attributes = FirstAttributes(node, kAttributes);
+    const auto children = FirstChildren(node, kChildren);
+    const auto attribute = [&](std::size_t i) { return pugi::xpath_node(attributes[i], node); };
+
     ProductVariation& target = *variation;
     std::ostream& errors = ErrorStream();
 
-    target.id = ReadRequired<std::wstring>(node, "@variation_ID");
-    target.icon = ChildText(node, "variation_icon");
-    target.thickness = valkor::importers::ParseNumber<double>(ChildText(node, "thickness"));
-    target.tooltip = ToWide(ChildText(node, "variation_tooltip"));
+    target.id = ToWide(RequiredText<std::wstring>(attribute(0), "@variation_ID"));
+    target.icon = children[0].text().get();
+    target.thickness = valkor::importers::ParseNumber<double>(children[1].text().get());
+    target.tooltip = ToWide(children[2].text().get());
     target.name = target.tooltip;
 
-    if (const char* color = ChildText(node, "color_ID"); *color != '\0') {
+    if (const char* color = children[3].text().get(); *color != '\0') {
         valkor::AssignWide(color, vocabularyId);
         ResolveEntry(color, database ? database->FindColor(vocabularyId) : nullptr, target.color,
                      "Undefined Color ", target.id, errors);
     }
-    if (const char* layout = ChildText(node, "layout_ID"); *layout != '\0') {
+    if (const char* layout = children[4].text().get(); *layout != '\0') {
         valkor::AssignWide(layout, vocabularyId);
         ResolveEntry(layout, database ? database->FindLayout(vocabularyId) : nullptr, target.layout,
                      "Undefined Layout ", target.id, errors);
     }
 
-    valkor::AssignWide(ReadRequiredText<std::wstring>(node, "@type_ID"), typeId);
-    valkor::AssignWide(ReadRequiredText<std::wstring>(node, "@family_ID"), familyId);
-    valkor::AssignWide(ReadRequiredText<std::wstring>(node, "@product_ID"), productId);
-    ReadUsages(node.child("ElementUsages"), target);
+    valkor::AssignWide(RequiredText<std::wstring>(attribute(1), "@type_ID"), typeId);
+    valkor::AssignWide(RequiredText<std::wstring>(attribute(2), "@family_ID"), familyId);
+    valkor::AssignWide(RequiredText<std::wstring>(attribute(3), "@product_ID"), productId);
+    ReadUsages(children[5], target);
 
     ResolveTree(variation);
 
-    target.attributeIds = ReadRequired<AttributeIds>(node, "AttributeResources");
+    target.attributeIds = valkor::importers::ValueOf<AttributeIds>(
+        Required<AttributeIds>(pugi::xpath_node(children[6]), "AttributeResources"));
     // The key stays null, so the variation is not registered: nothing refers to a variation by
     // identifier, and on large catalogues the registry of variations alone costs a fifth of the
     // load's time and memory.

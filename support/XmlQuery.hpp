@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "ImportTypeName.hpp"
@@ -97,6 +100,61 @@ T ReadOptional(const pugi::xml_node& node, const char* query, const T& defaultVa
 
 // True exactly when the optional text, lower-cased, is "true"; a missing value is false.
 bool ReadOptionalBool(const pugi::xml_node& node, const char* query);
+
+// For each name, the first direct child element of that name (exact, not a query), or an empty
+// node; one pass over the children, for elements read field by field.
+template <std::size_t N>
+std::array<pugi::xml_node, N> FirstChildren(const pugi::xml_node& node,
+                                            const std::array<std::string_view, N>& names) {
+    std::array<pugi::xml_node, N> found{};
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        const std::string_view name = child.name();
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!found[i] && name == names[i]) {
+                found[i] = child;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// The same for attributes: for each name the first attribute of that name, or an empty one.
+template <std::size_t N>
+std::array<pugi::xml_attribute, N> FirstAttributes(const pugi::xml_node& node,
+                                                   const std::array<std::string_view, N>& names) {
+    std::array<pugi::xml_attribute, N> found{};
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        const std::string_view name = attribute.name();
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!found[i] && name == names[i]) {
+                found[i] = attribute;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// A required node found by FirstChildren or FirstAttributes (an empty node when it was not
+// there): a missing one throws exactly as SelectRequired<T> with `query` would.
+template <class T>
+pugi::xpath_node Required(const pugi::xpath_node& found, const char* query) {
+    if (!found) {
+        detail::ThrowNoResult(query, ImportTypeName<T>());
+    }
+    return found;
+}
+
+// The raw text of such a required node, for callers that convert it themselves.
+template <class T>
+const char* RequiredText(const pugi::xpath_node& found, const char* query) {
+    return detail::NodeText(Required<T>(found, query));
+}
 
 // The text of the first direct child element called `name` (exact, not a query), or "" when
 // there is none. Never throws. The text lives as long as the document.
