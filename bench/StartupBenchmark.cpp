@@ -63,7 +63,7 @@ std::string Name(const char* what, const Catalogue& catalogue) {
 // The same comparison in fresh processes, each run starting from an untouched heap, and the
 // peak memory against the bare parse of the larger file.
 void PrintFreshRuns(const BenchmarkCatalogues& catalogues) {
-    constexpr int kRuns = 3;
+    constexpr int kRuns = 5;
     std::printf("\nIn fresh processes (median of %d runs each)\n", kRuns);
     double firstPerVariation = 0.0;
     for (const Catalogue& catalogue : catalogues.All()) {
