@@ -7,14 +7,30 @@ function(bpm_target_warnings target)
   endif()
 endfunction()
 
-# bpm_add_library(name SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...])
-# A static library whose public include path is its own folder only, so a
-# subsystem sees another's headers only by linking to it.
+# bpm_add_library(name [SHARED] [QUALIFIED] SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...])
+# A library whose public include path shows its own folder only, so a subsystem sees another's
+# headers only by linking to it. Static by default; SHARED for the host's libraries, whose state
+# must exist once per process. With QUALIFIED its headers are included by their path from the
+# repository root ("platform/resources/ResourceImage.hpp"): the include root is a folder of the
+# build tree that holds a link to this folder alone.
 function(bpm_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
-  add_library(${name} STATIC)
+  cmake_parse_arguments(ARG "SHARED;QUALIFIED" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${name} SHARED)
+  else()
+    add_library(${name} STATIC)
+  endif()
   target_sources(${name} PRIVATE ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_QUALIFIED)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    set(root "${PROJECT_BINARY_DIR}/include/${name}")
+    get_filename_component(parent "${root}/${folder}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+    target_include_directories(${name} PUBLIC "${root}")
+  else()
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
   bpm_target_warnings(${name})
 endfunction()
