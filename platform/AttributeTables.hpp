@@ -10,6 +10,7 @@
 #include "GSErrCode.hpp"
 #include "Guid.hpp"
 #include "UniString.hpp"
+#include "ZeroFilled.hpp"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ namespace platform {
 // and GUID; no name pointer, empty name field, no texture image) and copies of the lists of
 // its kind (fills: fill lines, line parts, symbol lines; composites: skins, skin lines).
 struct StoredAttribute {
-    API_AttributeRecord record;
+    API_AttributeRecord record = ZeroFilled<API_AttributeRecord>();
     GS::UniString name;
     std::vector<API_FillLineEntry> fillLines;
     std::vector<API_LinePartLength> linePartLengths;
