@@ -7,6 +7,7 @@
 
 #include "AttributeJson.hpp"
 #include "ElementTools.hpp"
+#include "FileReplacement.hpp"
 #include "ParameterLists.hpp"
 
 namespace platform {
@@ -167,11 +168,7 @@ SimulatedProject ProjectFromJson(const json& members, GuidGenerator& guids) {
 }
 
 void SaveProjectFile(const SimulatedProject& project, const std::filesystem::path& file) {
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream << ProjectToJson(project).dump(2) << '\n';
-    if (!stream.flush()) {
-        throw std::runtime_error("project file " + file.string() + ": cannot be written");
-    }
+    valkor::ReplaceFile(file, ProjectToJson(project).dump(2) + '\n');
 }
 
 SimulatedProject LoadProjectFile(const std::filesystem::path& file, GuidGenerator& guids) {

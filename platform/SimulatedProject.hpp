@@ -44,7 +44,8 @@ nlohmann::ordered_json ProjectToJson(const SimulatedProject& project);
 SimulatedProject ProjectFromJson(const nlohmann::ordered_json& json, GuidGenerator& guids);
 
 // Files: throws std::runtime_error naming the file when it cannot be written or read, or
-// when its content is malformed.
+// when its content is malformed. A save replaces the file only once the new one is complete on
+// disk (valkor::ReplaceFile): a failed save leaves the previous file as it was.
 void SaveProjectFile(const SimulatedProject& project, const std::filesystem::path& file);
 SimulatedProject LoadProjectFile(const std::filesystem::path& file, GuidGenerator& guids);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -331,6 +332,31 @@ TEST(BrenkPmCreate, ASecondRunOnTheSavedProjectOverwritesInsteadOfDuplicating) {
             EXPECT_EQ(after[kind][i]["name"], before[kind][i]["name"]) << kind;
         }
     }
+}
+
+TEST(BrenkPmCreate, ASaveThatFailsPartwayKeepsTheOldProjectAndExitsWithTwo) {
+    const TempFolder folder;
+    const std::string saved = (folder.Path() / "project.json").string();
+    auto arguments = CreateArguments(
+        {"wall", {"magasep", "MB-FB", "MB-FB-30", "MB-FB-30-001"}, "vector", "wall"});
+    arguments.insert(arguments.end(), {"--save", saved});
+    ASSERT_EQ(BrenkPm(arguments).exitCode, 0);
+    std::ifstream file(saved, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(file), {}};
+    file.close();
+
+    // A file-size limit of 8 KiB stands for a disk that fills up while the project is written.
+    std::vector<std::string> limited = {"-c", "trap '' XFSZ; ulimit -f 16; exec \"$0\" \"$@\"",
+                                        BRENK_PM_PROGRAM};
+    limited.insert(limited.end(), arguments.begin(), arguments.end());
+    const auto result = RunProgram("/bin/sh", limited);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind(saved + ": the new file could not be written", 0), 0) << result.err;
+    std::ifstream after(saved, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == before)
+        << "the old project was changed";
+    EXPECT_FALSE(std::filesystem::exists(saved + ".new"));
 }
 
 TEST(BrenkPmCreate, ASelectionTheCatalogueLacksIsAnErrorAndCreatesNothing) {
