@@ -86,7 +86,9 @@ void ApplicationController::RestoreSelection() {
     if (!file.is_open()) {
         return;
     }
-    const std::optional<SelectionRecord> record = TryReadSelectionRecord(file);
+    // A folder in the file's place opens as a stream whose reading fails.
+    const std::optional<SelectionRecord> record =
+        valkor::IsRegularFile(location.path) ? TryReadSelectionRecord(file) : std::nullopt;
     if (!record) {
         ErrorStream() << "Could not read the selection file: " << location.path << std::endl;
         return;

@@ -56,6 +56,10 @@ public:
     GSErrCode Search(API_AttributeHeader* header) const;
     // Host release of a definition block.
     static GSErrCode ReleaseDefinitions(API_AttributeDefinitions* definitions);
+    // Whether the attribute's lists hold as many entries as its record's counts say (and a fill
+    // line's parts lie inside the line-part list), as a create demands; false with the reason in
+    // *why otherwise.
+    static bool ListsFitCounts(const StoredAttribute& attribute, std::string* why);
 
     // Surface materials created or overwritten get a texture image attached when their
     // record has none (on by default).

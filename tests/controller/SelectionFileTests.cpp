@@ -162,12 +162,22 @@ INSTANTIATE_TEST_SUITE_P(
         StaleCase{
             {"kemeny", "FB", "HT1"}, {L"kemeny", L"FB", L"HT1"}, "T: kemeny F: FB P: HT1\n"}));
 
+struct UnreadableCase {
+    const char* name;
+    std::string bytes;
+    bool folder = false;  // a folder in the file's place instead
+};
+
 class UnreadableSelectionTest : public SelectionFileTest,
-                                public ::testing::WithParamInterface<std::string> {};
+                                public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableSelectionTest, IsTreatedAsAbsentWithOneLine) {
     controller->SelectCategory(2);
-    WriteFile(GetParam());
+    if (GetParam().folder) {
+        fs::create_directories(File());
+    } else {
+        WriteFile(GetParam().bytes);
+    }
     const std::string errors = controller->ErrorText();
     std::string console;
     EXPECT_NO_THROW(console = Restore());
@@ -179,13 +189,18 @@ TEST_P(UnreadableSelectionTest, IsTreatedAsAbsentWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableSelectionTest,
-    ::testing::Values("", "this is no XML",
-                      "<BrenkProductManagerData><SelectedType>magasep</SelectedType>",
-                      "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"
-                      "<SelectedProduct>P30</SelectedProduct></BrenkProductManagerData>",
-                      "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"
-                      "<SelectedFamily>F\xff</SelectedFamily>"
-                      "<SelectedProduct>P30</SelectedProduct></BrenkProductManagerData>"));
+    ::testing::Values(
+        UnreadableCase{"Empty", ""}, UnreadableCase{"NoXml", "this is no XML"},
+        UnreadableCase{"CutOff", "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"},
+        UnreadableCase{"NoFamily",
+                       "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"
+                       "<SelectedProduct>P30</SelectedProduct></BrenkProductManagerData>"},
+        UnreadableCase{"NotUtf8",
+                       "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"
+                       "<SelectedFamily>F\xff</SelectedFamily>"
+                       "<SelectedProduct>P30</SelectedProduct></BrenkProductManagerData>"},
+        UnreadableCase{"AFolder", "", true}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 TEST_F(SelectionFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
     controller->SelectCategory(0);

@@ -228,7 +228,8 @@ TEST_F(ProjectFileTest, NewAttributesContinueAfterTheHighestLoadedIndexOfTheirTy
     testing::WriteTextFile(ProjectFile(), R"({ "attributes": {
         "fills": [ { "index": 3, "name": "A", "guid": "0123ABCD-0000-4000-8000-000000000001", "subtype": "image" },
                    { "index": 7, "name": "B", "subtype": "image" } ],
-        "surfaceMaterials": [ { "index": 2, "name": "A" } ] } })");
+        "surfaceMaterials": [ { "index": 2, "name": "A" } ] },
+        "defaults": {}, "toolbox": null, "requests": [], "libraries": [], "libraryParts": [] })");
     SimulatedArchiCAD host(SimulationOptions::Seeded(1));
     host.LoadProject(ProjectFile());
 
@@ -258,7 +259,8 @@ TEST_F(ProjectFileTest, AFaultyFileIsNamedAndLeavesTheProjectAsItWas) {
         {"{ \"attributes\": ", "not well-formed"},
         {R"({ "attributes": { "fills": [ { "name": "A" } ] } })", "attributes.fills[0]: \"index\""},
         {R"({ "attributes": { "fills": [ { "index": 40000, "name": "A" } ] } })", "\"index\""},
-        {R"({ "attributes": { "composites": [ { "index": 1, "name": "A" }, { "index": 1, "name": "B" } ] } })",
+        {R"({ "attributes": { "composites": [ { "index": 1, "name": "A", "skinLines": [ {} ] },
+                                              { "index": 1, "name": "B", "skinLines": [ {} ] } ] } })",
          "is taken"},
         {R"({ "attributes": { "fills": [ { "index": 1, "name": "A", "guid": "nope" } ] } })",
          "\"guid\""},

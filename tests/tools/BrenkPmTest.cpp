@@ -120,16 +120,27 @@ struct FailingCase {
     std::string attributes;
     std::string products;
     std::string expectedError;  // after the folder path has been put in for "DIR"
+    // The file being read when the reading itself threw, named after the text; null for a load
+    // that failed before reading.
+    const char* readFile = nullptr;
 };
+
+std::string InFolder(std::string text, const std::string& folder) {
+    for (auto at = text.find("DIR"); at != std::string::npos; at = text.find("DIR", at)) {
+        text.replace(at, 3, folder);
+    }
+    return text;
+}
 
 class BrenkPmFailure : public testing::TestWithParam<FailingCase> {};
 
 TEST_P(BrenkPmFailure, EndsWithStatusTwoTheExceptionTextOnStandardErrorAndNothingElse) {
     const FailingCase& failing = GetParam();
     const Catalogue catalogue(failing.attributes, failing.products);
-    std::string expected = failing.expectedError;
-    if (const auto at = expected.find("DIR"); at != std::string::npos) {
-        expected.replace(at, 3, catalogue.Dir());
+    std::string expected = InFolder(failing.expectedError, catalogue.Dir());
+    if (failing.readFile != nullptr) {
+        expected += "\nWhile reading " + InFolder(failing.readFile, catalogue.Dir()) +
+                    ", the loaders had collected no lines.";
     }
     for (const char* command : {"check", "dump"}) {
         const auto result = BrenkPm({command, "--data", catalogue.Dir()});
@@ -161,12 +172,37 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"MissingRequired", kAttributes,
                     "<Root><ProductTypes><ProductType id=\"x\"/></ProductTypes></Root>",
                     "Xml ImportError: No  result for query: @displayName(looking for "
-                    "std::wstring)"},
+                    "std::wstring)",
+                    "DIR/Brenk_product_DB_Current.xml"},
         FailingCase{"BadPattern", WithBadPattern(), Products(kCleanResources),
-                    "Invalid Pattern in fill Idx=3 Name=Csík: 16 hexadecimal digits expected"},
+                    "Invalid Pattern in fill Idx=3 Name=Csík: 16 hexadecimal digits expected",
+                    "DIR/brenk_attributes.xml"},
         FailingCase{"InvalidUtf8", kAttributes,
                     "<Root><Colors><Color id=\"a\xC3\" displayName=\"x\"/></Colors></Root>", ""}),
     [](const testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
+
+TEST(BrenkPmCheck, AFatalTextIsFollowedByTheFileAndTheLinesCollectedSoFar) {
+    std::string attributes = kAttributes;
+    attributes.resize(attributes.find("<Green>"));  // inside the first surface colour
+    const Catalogue catalogue(attributes, Products(kCleanResources));
+    const std::string file = catalogue.Dir() + "/brenk_attributes.xml";
+    const auto result = BrenkPm({"check", "--data", catalogue.Dir()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    const std::string text = "Xml ImportError: No  result for query: Green(looking for double)\n";
+    const std::string trace =
+        "While reading " + file + ", the loaders had collected these lines:\nXml parse error: ";
+    EXPECT_EQ(result.err.substr(0, text.size() + trace.size()), text + trace) << result.err;
+    EXPECT_EQ(result.err.substr(result.err.size() - file.size() - 5), " in " + file + "\n");
+}
+
+TEST(BrenkPmCheck, AFolderInTheDataFilesPlaceIsAFileNotFound) {
+    const TempFolder folder;
+    std::filesystem::create_directory(folder / "brenk_attributes.xml");
+    const auto result = BrenkPm({"check", "--data", folder.Path().string()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "File not found: " + (folder / "brenk_attributes.xml").string() + "\n");
+}
 
 TEST(BrenkPmCheck, AMissingFileNamesTheFullPathAsTheAddOnBuildsIt) {
     const TempFolder empty;
@@ -376,6 +412,129 @@ TEST(BrenkPmCreate, ASelectionTheCatalogueLacksIsAnErrorAndCreatesNothing) {
         EXPECT_NE(result.err.find("No "), std::string::npos) << result.err;
         EXPECT_FALSE(std::filesystem::exists(saved));
     }
+}
+
+const CreateCase kWall{"wall", {"magasep", "MB-FB", "MB-FB-30", "MB-FB-30-001"}, "vector", "wall"};
+
+// Runs brenk-pm with `folder` as the working folder.
+brenk::testing::ProgramResult BrenkPmIn(const std::string& folder,
+                                        const std::vector<std::string>& arguments) {
+    std::vector<std::string> shell = {"-c", "cd \"$0\" && exec \"$@\"", folder, BRENK_PM_PROGRAM};
+    shell.insert(shell.end(), arguments.begin(), arguments.end());
+    return RunProgram("/bin/sh", shell);
+}
+
+std::vector<std::string> With(std::vector<std::string> arguments,
+                              const std::vector<std::string>& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+TEST(BrenkPmCreate, RelativeFoldersAndFilesNameWhatTheirAbsoluteFormsName) {
+    for (const char* dot : {".", "./"}) {
+        const auto result = BrenkPmIn(kSample, With(CreateArguments(kWall), {"--data", dot}));
+        EXPECT_EQ(result.exitCode, 0) << dot << ": " << result.err;
+    }
+
+    const TempFolder folder;
+    const auto first = BrenkPmIn(
+        BPM_SOURCE_DIR, With(CreateArguments(kWall), {"--data", "data/sample", "--save",
+                                                      (folder.Path() / "p.json").string()}));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto second = BrenkPmIn(
+        folder.Path().string(), With(CreateArguments(kWall), {"--data", kSample + "/", "--project",
+                                                              "p.json", "--save", "./p.json"}));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const auto before = nlohmann::json::parse(first.out)["project"];
+    const auto after = nlohmann::json::parse(second.out)["project"];
+    EXPECT_EQ(after["libraries"].size(), 1u);
+    EXPECT_EQ(after["libraryParts"].size(), before["libraryParts"].size());
+    EXPECT_EQ(after["libraries"], before["libraries"]);
+}
+
+TEST(BrenkPmCreate, ASelectionTheDialogCouldNotMakeIsRefused) {
+    const auto wrongType = BrenkPm(
+        CreateArguments({"wall", {"kemeny", "MB-FB", "MB-FB-30", "MB-FB-30-001"}, "none", ""}));
+    EXPECT_EQ(wrongType.exitCode, 2);
+    EXPECT_EQ(wrongType.out, "");
+    EXPECT_EQ(wrongType.err, "Product family MB-FB is not in product type kemeny\n");
+    const auto wrongFamily = BrenkPm(
+        CreateArguments({"wall", {"magasep", "MB-HT", "MB-FB-30", "MB-FB-30-001"}, "none", ""}));
+    EXPECT_EQ(wrongFamily.exitCode, 2);
+    EXPECT_EQ(wrongFamily.err, "Product MB-FB-30 is not in product family MB-HT\n");
+}
+
+// A project saved by a first run, to be spoilt by each case.
+class BrenkPmProjectFile : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto first = BrenkPm(With(CreateArguments(kWall), {"--save", Saved()}));
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        createOutput = first.out;
+        std::ifstream file(Saved());
+        project = nlohmann::ordered_json::parse(file);
+    }
+    std::string Saved() const { return (folder.Path() / "project.json").string(); }
+    std::string Spoilt() const { return (folder.Path() / "spoilt.json").string(); }
+    brenk::testing::ProgramResult CreateFrom(const std::string& text) const {
+        folder.Write("spoilt.json", text);
+        return BrenkPm(With(CreateArguments(kWall), {"--project", Spoilt()}));
+    }
+
+    TempFolder folder;
+    std::string createOutput;
+    nlohmann::ordered_json project;
+};
+
+TEST_F(BrenkPmProjectFile, WhatIsNoProjectIsRefusedNamingTheFileAndTheMember) {
+    auto unknown = project;
+    unknown["layers"] = nlohmann::json::array();
+    auto wrongType = project;
+    wrongType["requests"] = nlohmann::json::object();
+    auto skinCount = project;
+    skinCount["attributes"]["composites"][0]["skinCount"] = 2;
+    auto lineCount = project;
+    lineCount["attributes"]["fills"][0]["lineCount"] = 9;
+    auto missing = project;
+    missing.erase("defaults");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {createOutput, "\"report\": not a member of a project"},
+        {"{}", "\"attributes\": missing; not a project"},
+        {missing.dump(), "\"defaults\": missing; not a project"},
+        {unknown.dump(), "\"layers\": not a member of a project"},
+        {wrongType.dump(), "\"requests\": expected a list"},
+        {skinCount.dump(), "attributes.composites[0]: the skin list does not hold skinCount"},
+        {lineCount.dump(), "attributes.fills[0]: the fill-line list does not hold lineCount"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto result = CreateFrom(text);
+        EXPECT_EQ(result.exitCode, 2) << message;
+        EXPECT_EQ(result.out, "") << message;
+        EXPECT_EQ(result.err.rfind("project file " + Spoilt() + ": " + message, 0), 0)
+            << result.err;
+    }
+
+    std::filesystem::create_directory(folder / "folder.json");
+    const std::string folderPath = (folder / "folder.json").string();
+    const auto result = BrenkPm(With(CreateArguments(kWall), {"--project", folderPath}));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "File not found: " + folderPath + "\n");
+}
+
+TEST_F(BrenkPmProjectFile, LibraryPartsWithoutAnIdentifierGetOne) {
+    for (auto& part : project["libraryParts"]) {
+        part.erase("id");
+    }
+    const auto result = CreateFrom(project.dump());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto parts = nlohmann::json::parse(result.out)["project"]["libraryParts"];
+    ASSERT_EQ(parts.size(), project["libraryParts"].size());
+    std::set<std::string> ids;
+    for (const auto& part : parts) {
+        ids.insert(part["id"].get<std::string>());
+    }
+    EXPECT_EQ(ids.size(), parts.size()) << "each part has an identifier of its own";
+    EXPECT_EQ(ids.count(""), 0u);
 }
 
 TEST(BrenkPmCommandLine, HelpAndVersionAnswerWithoutLoadingAnything) {
