@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "ImportFixture.hpp"
@@ -36,6 +37,10 @@ struct NotCreatedCase {
     std::optional<HostOperation> refusedCall;  // answers ErrGeneral once
     std::string line;                          // on the error stream
 };
+
+void PrintTo(const NotCreatedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class NotCreatedSurface : public ImportTest,
                           public ::testing::WithParamInterface<NotCreatedCase> {};

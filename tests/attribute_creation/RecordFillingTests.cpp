@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,10 @@ struct VectorFillCase {
     std::vector<std::pair<int, int>> partCountAndOffset;  // per fill-line entry
     std::vector<std::pair<double, double>> dashAndGap;    // the line-part list
 };
+
+void PrintTo(const VectorFillCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class VectorFillParts : public ImportTest, public ::testing::WithParamInterface<VectorFillCase> {};
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -124,6 +125,10 @@ struct FailingCase {
     // that failed before reading.
     const char* readFile = nullptr;
 };
+
+void PrintTo(const FailingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string InFolder(std::string text, const std::string& folder) {
     for (auto at = text.find("DIR"); at != std::string::npos; at = text.find("DIR", at)) {
@@ -300,6 +305,10 @@ struct CreateCase {
     const char* toolbox;
 };
 
+void PrintTo(const CreateCase& c, std::ostream* out) {
+    *out << c.usage;
+}
+
 std::vector<std::string> CreateArguments(const CreateCase& createCase) {
     const auto& s = createCase.selection;
     return {
@@ -343,6 +352,76 @@ INSTANTIATE_TEST_SUITE_P(
                    "none",
                    "skylight"}),
     [](const testing::TestParamInfo<CreateCase>& info) { return std::string(info.param.usage); });
+
+struct SymbolFieldCase {
+    const char* name;
+    CreateCase create;
+    const char* fillOf;  // "fill2D", "imageFill2D", or null for no 2D fill index written
+};
+
+void PrintTo(const SymbolFieldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BrenkPmSymbol : public testing::TestWithParam<SymbolFieldCase> {};
+
+// The project index of the fill that the variation names under `attribute` of its attributeIds.
+int FillIndexOf(const nlohmann::json& project, const std::string& variation,
+                const std::string& attribute) {
+    static const nlohmann::json dump = nlohmann::json::parse(BrenkPm({"dump"}).out);
+    std::string name;
+    for (const auto& entry : dump["variations"]) {
+        if (entry["id"] == variation) {
+            name = entry["attributeIds"][attribute].get<std::string>();
+        }
+    }
+    for (const auto& fill : project["attributes"]["fills"]) {
+        if (fill["name"] == name && !name.empty()) {
+            return fill["index"].get<int>();
+        }
+    }
+    ADD_FAILURE() << "no fill " << attribute << " of " << variation << " in the project";
+    return -1;
+}
+
+TEST_P(BrenkPmSymbol, TheSymbolChoiceSetsTheToolsFillFields) {
+    const SymbolFieldCase& c = GetParam();
+    const auto result = BrenkPm(CreateArguments(c.create));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto project = nlohmann::json::parse(result.out)["project"];
+    const std::string& variation = c.create.selection[3];
+    const int fillIndex = c.fillOf != nullptr ? FillIndexOf(project, variation, c.fillOf) : 0;
+    const auto& defaults = project["defaults"][c.create.toolbox];
+    EXPECT_EQ(defaults["fillIndex"], fillIndex);
+    EXPECT_EQ(defaults["fillPrefix"], 0);
+    if (std::string(c.create.usage) == "roof") {
+        EXPECT_EQ(defaults["fillSwitchFirst"], c.fillOf != nullptr ? 1 : 0);
+        EXPECT_EQ(defaults["fillSwitchSecond"], c.fillOf != nullptr ? 1 : 0);
+        EXPECT_EQ(defaults["furtherField"], 1);
+        EXPECT_EQ(project["toolbox"], "roof");
+    } else {
+        // The fill tool without a symbol is left alone altogether.
+        const bool written = c.fillOf != nullptr;
+        EXPECT_EQ(defaults["furtherField"], written ? 1 : 0);
+        EXPECT_EQ(defaults["firstOwnField"], 0);
+        EXPECT_EQ(defaults["furtherShortField"], 0);
+        EXPECT_EQ(project["toolbox"], written ? nlohmann::json("fill") : nlohmann::json());
+    }
+}
+
+const std::vector<std::string> kRoofVariation = {"magasep", "MB-FR", "MB-FR-PN", "MB-FR-PN-001"};
+const std::vector<std::string> kFillVariation = {"magasep", "MB-HT", "MB-HT-KT", "MB-HT-KT-001"};
+
+INSTANTIATE_TEST_SUITE_P(
+    RoofAndFill, BrenkPmSymbol,
+    testing::Values(
+        SymbolFieldCase{"RoofVector", {"roof", kRoofVariation, "vector", "roof"}, "fill2D"},
+        SymbolFieldCase{"RoofBitmap", {"roof", kRoofVariation, "bitmap", "roof"}, nullptr},
+        SymbolFieldCase{"RoofNone", {"roof", kRoofVariation, "none", "roof"}, nullptr},
+        SymbolFieldCase{"FillVector", {"fill", kFillVariation, "vector", "fill"}, "fill2D"},
+        SymbolFieldCase{"FillBitmap", {"fill", kFillVariation, "bitmap", "fill"}, "imageFill2D"},
+        SymbolFieldCase{"FillNone", {"fill", kFillVariation, "none", "fill"}, nullptr}),
+    [](const testing::TestParamInfo<SymbolFieldCase>& info) { return info.param.name; });
 
 TEST(BrenkPmCreate, ASecondRunOnTheSavedProjectOverwritesInsteadOfDuplicating) {
     const TempFolder folder;
