@@ -10,9 +10,9 @@ namespace valkor::ac::interop {
 
 namespace {
 
-void Check(GSErrCode result) {
+void Check(GSErrCode result, const char* operation) {
     if (result != NoError) {
-        throw GSException(result);
+        throw GSException(result, operation);
     }
 }
 
@@ -20,11 +20,11 @@ void Check(GSErrCode result) {
 
 std::string AddOnFolder() {
     IO::Location location;
-    Check(platform::CurrentHost().GetOwnLocation(&location));
+    Check(platform::CurrentHost().GetOwnLocation(&location), "GetOwnLocation");
     // A module location always has a file name; should it not, the path below says so.
     static_cast<void>(location.DeleteLastLocalName());
     GS::UniString path;
-    Check(location.ToPath(&path));
+    Check(location.ToPath(&path), "IO::Location::ToPath");
     return ToUtf8(path.ToWide());
 }
 

@@ -11,6 +11,7 @@
 #include "AttributeRecords.hpp"
 #include "Host.hpp"
 #include "UniString.hpp"
+#include "ZeroFilled.hpp"
 
 namespace valkor::ac::interop {
 
@@ -75,8 +76,8 @@ protected:
 
 private:
     platform::Host* host;
-    API_AttributeRecord record{};
-    API_AttributeDefinitions definitions{};
+    API_AttributeRecord record = platform::ZeroFilled<API_AttributeRecord>();
+    API_AttributeDefinitions definitions = platform::ZeroFilled<API_AttributeDefinitions>();
     GS::UniString name;
     std::optional<std::string> rejection;
 };

@@ -1,5 +1,6 @@
 #include "CompositeResource.hpp"
 
+#include <cstdint>
 #include <vector>
 
 #include "ValkorException.hpp"
@@ -11,10 +12,14 @@ void CompositeResource::FillFromModel(Model2APIImporterContext& context) {
     API_CompWallType& record = KindRecord();
     record.head.flags = LowBits(composite.flags);
     record.totalThickness = composite.totalThickness;
-    record.skinCount = static_cast<std::int16_t>(composite.Skins().size());
     if (composite.LineComponents().size() != composite.Skins().size() + 1) {
         throw ValkorException("boost::size(a.LineComponents()) != c.nComps + 1");
     }
+    if (composite.Skins().size() > static_cast<std::size_t>(INT16_MAX)) {
+        Reject(TooManySkins);
+        return;
+    }
+    record.skinCount = static_cast<std::int16_t>(composite.Skins().size());
 
     std::vector<API_SkinEntry> skins;
     skins.reserve(composite.Skins().size());

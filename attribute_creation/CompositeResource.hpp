@@ -5,10 +5,15 @@
 
 namespace valkor::ac::interop {
 
+inline constexpr const char* TooManySkins =
+    "Too many skins for the host (at most 32767) in composite: ";
+
 // A composite structure: one skin entry per skin, its building material imported first (index
 // 0 without one), and one skin-line entry per line component. Throws valkor::ValkorException
 // "boost::size(a.LineComponents()) != c.nComps + 1" unless there is one line component more
-// than skins; that check comes before any skin's building material is imported.
+// than skins; that check comes before any skin's building material is imported. More skins than
+// the host's 16-bit skin count holds reject the resource (see Rejection), before any skin's
+// building material is imported.
 class CompositeResource : public AttributeAPIResource<CompositeAttribute, API_CompWallType,
                                                       platform::AttributeType::Composite> {
 public:

@@ -1,10 +1,14 @@
 #include "ImportResource.hpp"
 
+#include <cstdint>
 #include <cstring>
+#include <iomanip>
+#include <sstream>
 
 #include "AttributeAPIResourceBase.hpp"
 #include "Model2APIImporterContext.hpp"
 #include "TextConversion.hpp"
+#include "ZeroFilled.hpp"
 
 namespace valkor::ac::interop {
 
@@ -25,15 +29,64 @@ AttributeGuid ModelGuid(const API_Guid& hostGuid) {
     return guid;
 }
 
-ImportStatus CreateOrOverwrite(AttributeAPIResourceBase& resource, int policy) {
+const char* KindWords(platform::AttributeType type) {
+    switch (type) {
+        case platform::AttributeType::Fill:
+            return "fill";
+        case platform::AttributeType::SurfaceMaterial:
+            return "surface material";
+        case platform::AttributeType::BuildingMaterial:
+            return "building material";
+        case platform::AttributeType::Composite:
+            return "composite";
+    }
+    return "attribute";
+}
+
+struct HostAnswer {
+    ImportStatus status;
+    const char* refusedOperation;  // null unless the host refused the record
+    GSErrCode error;
+};
+
+HostAnswer CreateOrOverwrite(AttributeAPIResourceBase& resource, int policy) {
     platform::Host& host = resource.Host();
     const GSErrCode created = host.CreateAttribute(&resource.Record(), &resource.Definitions());
-    if (created != platform::ErrAttributeExists || policy != 1) {
-        return ImportStatus::Created;
+    if (created != platform::ErrAttributeExists) {
+        return {ImportStatus::Created, created == NoError ? nullptr : "create", created};
     }
-    return host.OverwriteAttribute(&resource.Record(), &resource.Definitions()) == NoError
-               ? ImportStatus::Overwritten
-               : ImportStatus::OverwriteFailed;
+    if (policy != 1) {
+        return {ImportStatus::Created, nullptr, NoError};
+    }
+    const GSErrCode overwritten =
+        host.OverwriteAttribute(&resource.Record(), &resource.Definitions());
+    if (overwritten != NoError) {
+        return {ImportStatus::OverwriteFailed, "overwrite", overwritten};
+    }
+    return {ImportStatus::Overwritten, nullptr, NoError};
+}
+
+void ReportRefusal(std::ostream& errors, const HostAnswer& answer,
+                   const AttributeAPIResourceBase& resource) {
+    std::ostringstream code;
+    code << std::hex << std::uppercase << std::setw(8) << std::setfill('0')
+         << static_cast<std::uint32_t>(answer.error);
+    errors << "Host refused to " << answer.refusedOperation << ' '
+           << KindWords(resource.Record().header.type) << " (error code 0x" << code.str()
+           << "): " << resource.Name().ToUtf8() << std::endl;
+}
+
+// What stands in for an attribute that was not created: the project's attribute of its type and
+// name (an earlier run's), as the host finds it by name, or none (index 0).
+ImportedAttribute ExistingOfName(const AttributeAPIResourceBase& resource) {
+    auto header = platform::ZeroFilled<API_AttributeHeader>();
+    header.type = resource.Record().header.type;
+    GS::UniString name = resource.Name();
+    header.nameText = &name;
+    if (resource.Host().SearchAttribute(&header) != NoError) {
+        return {};
+    }
+    return {header.index, header.guid};
 }
 
 }  // namespace
@@ -46,16 +99,21 @@ ImportStatus ImportResource(AttributeAPIResourceBase& resource,
     resource.FillFromModel(context);
     if (const auto& rejection = resource.Rejection()) {
         context.Errors() << *rejection << ToUtf8(attribute->name) << std::endl;
-        context.Register(attribute, ImportedAttribute{}, ImportStatus::NotCreated);
+        context.Register(attribute, ExistingOfName(resource), ImportStatus::NotCreated);
         return ImportStatus::NotCreated;
     }
 
     const int policy = context.Configuration().ExistingAttributePolicy(resource);
-    const ImportStatus status = CreateOrOverwrite(resource, policy);
+    const HostAnswer answer = CreateOrOverwrite(resource, policy);
+    if (answer.refusedOperation != nullptr) {
+        ReportRefusal(context.Errors(), answer, resource);
+        context.Register(attribute, ExistingOfName(resource), answer.status);
+        return answer.status;
+    }
     const API_AttributeHeader& header = resource.Record().header;
     attribute->guid = ModelGuid(header.guid);
-    context.Register(attribute, ImportedAttribute{header.index, header.guid}, status);
-    return status;
+    context.Register(attribute, ImportedAttribute{header.index, header.guid}, answer.status);
+    return answer.status;
 }
 
 }  // namespace valkor::ac::interop

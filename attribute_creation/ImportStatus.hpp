@@ -15,8 +15,9 @@ enum class ImportStatus : std::int32_t {
     OverwriteFailed = 3,
     // Already in the context's table; no host call was made.
     AlreadyImported = 4,
-    // The model's data does not fit the host's record (a text longer than its field); nothing was
-    // sent to the host and the attribute's index is 0.
+    // The model's data does not fit the host's record (a text longer than its field, a count
+    // larger than its field holds); nothing was sent to the host, and the attribute's index is
+    // that of the project's attribute of its name, or 0.
     NotCreated = 5,
 };
 

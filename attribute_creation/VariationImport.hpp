@@ -17,10 +17,13 @@ class ProductVariation;
 // it and each attribute at most once. Writes each attribute's project GUID back into it.
 //
 // Reports: a name the database lacks gives one "Attribute was not found in xml: " line on the
-// database's error stream, and the rest is still imported. A texture name longer than 255
-// UTF-16 units gives one "Texture name too long for the host (at most 255 UTF-16 units) in
-// attribute: " line (followed by the attribute's name) on `errors`; that attribute is not
-// created, and what refers to it gets index 0. Failed host calls are not reported.
+// database's error stream, and the rest is still imported. An attribute that is not created
+// gives one line on `errors`: a texture name longer than 255 UTF-16 units ("Texture name too long
+// for the host (at most 255 UTF-16 units) in attribute: " and the name), more skins or dashes
+// than the host's 16-bit counts hold ("Too many ... for the host ..."), or a create or overwrite
+// the host refused ("Host refused to create|overwrite KIND (error code 0xXXXXXXXX): " and the
+// name). What refers to such an attribute gets the index of the project's attribute of its name
+// (from an earlier run), or 0 when the project has none.
 //
 // Throws valkor::ValkorException for a composite whose line components do not number its skins
 // plus one, or for a reference that could not be imported; what was imported before stays in

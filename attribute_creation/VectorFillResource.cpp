@@ -1,5 +1,6 @@
 #include "VectorFillResource.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace valkor::ac::interop {
@@ -19,6 +20,10 @@ void VectorFillResource::FillFromModel(Model2APIImporterContext& context) {
         entry.offset = {line.offset.x, line.offset.y};
         // A line whose dashes and gaps do not pair up is drawn solid.
         if (line.dashes.size() == line.gaps.size()) {
+            if (line.dashes.size() > static_cast<std::size_t>(INT16_MAX / 2)) {
+                Reject(TooManyDashes);
+                return;
+            }
             entry.partCount = static_cast<std::int16_t>(2 * line.dashes.size());
             entry.partOffset = static_cast<std::int32_t>(2 * parts.size());
             for (std::size_t i = 0; i < line.dashes.size(); ++i) {

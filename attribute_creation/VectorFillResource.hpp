@@ -5,9 +5,13 @@
 
 namespace valkor::ac::interop {
 
+inline constexpr const char* TooManyDashes =
+    "Too many dashes in a fill line for the host (at most 16383) in fill: ";
+
 // A vector fill: one fill-line entry per model line and one list of (dash, gap) pairs shared by
 // all lines. A line with as many dashes as gaps uses 2n doubles of that list from its part
-// offset; any other line uses none (part count and offset 0) and adds nothing to the list.
+// offset; any other line uses none (part count and offset 0) and adds nothing to the list. A line
+// of more pairs than the host's 16-bit part count holds rejects the resource (see Rejection).
 class VectorFillResource : public FillResource<VectorFillAttribute, platform::VectorFillSubtype> {
 public:
     void FillFromModel(Model2APIImporterContext& context) override;

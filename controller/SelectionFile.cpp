@@ -8,10 +8,11 @@
 #include <initializer_list>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
-#include <system_error>
 
 #include "ApplicationController.hpp"
+#include "FileReplacement.hpp"
 #include "FileStreams.hpp"
 #include "PugiXmlImportException.hpp"
 #include "SelectionFileLocation.hpp"
@@ -35,22 +36,13 @@ std::filesystem::path FileSystemPath(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-// Writes the record to a new file beside `path` and only then puts it in the old one's place,
-// so that a failed or interrupted save leaves the previous file as it was.
-void ReplaceFile(const std::string& path, const SelectionRecord& record) {
-    const std::string temporary = path + ".new";
-    std::ofstream file = valkor::OpenOutputFile(temporary);
-    if (!file.is_open()) {
-        return;  // nothing was created that would need removing
-    }
-    WriteSelectionRecord(record, file);
-    file.close();
-    std::error_code error;
-    if (!file.fail()) {
-        std::filesystem::rename(FileSystemPath(temporary), FileSystemPath(path), error);
-    }
-    if (file.fail() || error) {
-        std::filesystem::remove(FileSystemPath(temporary), error);
+// A failed or interrupted save leaves the previous file as it was; the failure itself is silent.
+void SaveRecord(const std::string& path, const SelectionRecord& record) {
+    std::ostringstream document;
+    WriteSelectionRecord(record, document);
+    try {
+        valkor::ReplaceFile(FileSystemPath(path), document.str());
+    } catch (const valkor::FileReplacementError&) {
     }
 }
 
@@ -81,7 +73,7 @@ void ApplicationController::SaveSelection() {
     WriteConsoleLine(record);
     const SelectionFileLocation location = LocateSelectionFile(SelectionFileAccess::Save);
     if (!location.path.empty()) {
-        ReplaceFile(location.path, record);
+        SaveRecord(location.path, record);
     }
 }
 
@@ -94,7 +86,9 @@ void ApplicationController::RestoreSelection() {
     if (!file.is_open()) {
         return;
     }
-    const std::optional<SelectionRecord> record = TryReadSelectionRecord(file);
+    // A folder in the file's place opens as a stream whose reading fails.
+    const std::optional<SelectionRecord> record =
+        valkor::IsRegularFile(location.path) ? TryReadSelectionRecord(file) : std::nullopt;
     if (!record) {
         ErrorStream() << "Could not read the selection file: " << location.path << std::endl;
         return;

@@ -9,9 +9,12 @@
 namespace brenk {
 
 // An entry of the dialog's colour or layout pop-up; this base is the neutral entry "mind", which
-// lets every variation through. Immutable. There is no virtual destructor: filters are always
-// made as shared pointers of their concrete class, whose deleter destroys them correctly.
+// lets every variation through. Immutable; made as shared pointers of their concrete class.
 struct VariatonFilter : std::enable_shared_from_this<VariatonFilter> {
+    // Virtual so that clang, which cannot see that every owner knows the concrete class, accepts
+    // the neutral entry's own make_shared.
+    virtual ~VariatonFilter() = default;
+
     // The pop-up text.
     virtual std::wstring GetName() const;
     // Whether the variation passes.

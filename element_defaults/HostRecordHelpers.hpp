@@ -3,21 +3,12 @@
 // Filling host records the way the host expects them: zero-filled first, and every field written
 // to a tool's defaults marked in the change mask.
 
-#include <cstring>
-#include <type_traits>
-
 #include "ElementRecords.hpp"
+#include "ZeroFilled.hpp"
 
 namespace brenk {
 
-// A record whose every byte is 0, padding and the unused tail of a union included.
-template <class Record>
-Record ZeroFilled() {
-    static_assert(std::is_trivially_copyable_v<Record>);
-    Record record;
-    std::memset(&record, 0, sizeof record);
-    return record;
-}
+using platform::ZeroFilled;
 
 inline API_ToolboxItem ToolboxItemOf(platform::ElementType type) {
     auto item = ZeroFilled<API_ToolboxItem>();

@@ -103,6 +103,9 @@ StoredAttribute AttributeFromJson(AttributeType type, const json& entry, GuidGen
     ListFromJson(entry, "symbolLines", &attribute.symbolLines);
     ListFromJson(entry, "skins", &attribute.skins);
     ListFromJson(entry, "skinLines", &attribute.skinLines);
+    if (std::string why; !AttributeTables::ListsFitCounts(attribute, &why)) {
+        throw std::runtime_error(why);
+    }
     return attribute;
 }
 

@@ -2,7 +2,8 @@
 
 // The host's attribute records (one per attribute kind, in a union with a common header) and
 // the definition block of host lists kept beside a record. All records are trivially copyable
-// and are zero-filled by their users before use.
+// and are zero-filled by their users before use, with ZeroFilled: `{}` clears only a union's
+// first member.
 
 #include <cstddef>
 #include <cstdint>

@@ -35,14 +35,9 @@ bool Refuse(std::string* why, std::string reason) {
     return false;
 }
 
-bool CopyFillLists(const API_FilltypeType& fill, const API_AttributeDefinitions& lists,
-                   StoredAttribute* stored, std::string* why) {
+bool CheckFillLists(const API_FilltypeType& fill, const StoredAttribute* stored, std::string* why) {
     switch (fill.subtype) {
         case VectorFillSubtype: {
-            if (!CopyList(lists.fillLines, &stored->fillLines) ||
-                !CopyList(lists.linePartLengths, &stored->linePartLengths)) {
-                return Refuse(why, "a fill list is not a whole number of entries");
-            }
             if (stored->fillLines.size() != static_cast<std::size_t>(fill.lineCount)) {
                 return Refuse(why, "the fill-line list does not hold lineCount entries");
             }
@@ -58,9 +53,6 @@ bool CopyFillLists(const API_FilltypeType& fill, const API_AttributeDefinitions&
             return true;
         }
         case SymbolFillSubtype:
-            if (!CopyList(lists.symbolLines, &stored->symbolLines)) {
-                return Refuse(why, "the symbol-line list is not a whole number of entries");
-            }
             if (stored->symbolLines.size() != static_cast<std::size_t>(fill.lineCount)) {
                 return Refuse(why, "the symbol-line list does not hold lineCount entries");
             }
@@ -72,11 +64,21 @@ bool CopyFillLists(const API_FilltypeType& fill, const API_AttributeDefinitions&
     }
 }
 
-bool CopyCompositeLists(const API_CompWallType& composite, const API_AttributeDefinitions& lists,
-                        StoredAttribute* stored, std::string* why) {
-    if (!CopyList(lists.skins, &stored->skins) || !CopyList(lists.skinLines, &stored->skinLines)) {
-        return Refuse(why, "a composite list is not a whole number of entries");
+bool CopyFillLists(const API_FilltypeType& fill, const API_AttributeDefinitions& lists,
+                   StoredAttribute* stored, std::string* why) {
+    if (fill.subtype == VectorFillSubtype &&
+        (!CopyList(lists.fillLines, &stored->fillLines) ||
+         !CopyList(lists.linePartLengths, &stored->linePartLengths))) {
+        return Refuse(why, "a fill list is not a whole number of entries");
     }
+    if (fill.subtype == SymbolFillSubtype && !CopyList(lists.symbolLines, &stored->symbolLines)) {
+        return Refuse(why, "the symbol-line list is not a whole number of entries");
+    }
+    return CheckFillLists(fill, stored, why);
+}
+
+bool CheckCompositeLists(const API_CompWallType& composite, const StoredAttribute* stored,
+                         std::string* why) {
     if (composite.skinCount < 0 ||
         stored->skins.size() != static_cast<std::size_t>(composite.skinCount)) {
         return Refuse(why, "the skin list does not hold skinCount entries");
@@ -85,6 +87,14 @@ bool CopyCompositeLists(const API_CompWallType& composite, const API_AttributeDe
         return Refuse(why, "the skin-line list does not hold skinCount + 1 entries");
     }
     return true;
+}
+
+bool CopyCompositeLists(const API_CompWallType& composite, const API_AttributeDefinitions& lists,
+                        StoredAttribute* stored, std::string* why) {
+    if (!CopyList(lists.skins, &stored->skins) || !CopyList(lists.skinLines, &stored->skinLines)) {
+        return Refuse(why, "a composite list is not a whole number of entries");
+    }
+    return CheckCompositeLists(composite, stored, why);
 }
 
 // The attribute as it would be stored, with the lists its kind uses; false when the record or
@@ -203,6 +213,19 @@ GSErrCode AttributeTables::Search(API_AttributeHeader* header) const {
     }
     WriteIdentity(*found, header);
     return NoError;
+}
+
+bool AttributeTables::ListsFitCounts(const StoredAttribute& attribute, std::string* why) {
+    switch (attribute.Type()) {
+        case AttributeType::Fill:
+            return CheckFillLists(attribute.record.fill, &attribute, why);
+        case AttributeType::Composite:
+            return CheckCompositeLists(attribute.record.composite, &attribute, why);
+        case AttributeType::SurfaceMaterial:
+        case AttributeType::BuildingMaterial:
+            return true;
+    }
+    return Refuse(why, "unknown attribute type");
 }
 
 GSErrCode AttributeTables::ReleaseDefinitions(API_AttributeDefinitions* definitions) {

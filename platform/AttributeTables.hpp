@@ -10,6 +10,7 @@
 #include "GSErrCode.hpp"
 #include "Guid.hpp"
 #include "UniString.hpp"
+#include "ZeroFilled.hpp"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ namespace platform {
 // and GUID; no name pointer, empty name field, no texture image) and copies of the lists of
 // its kind (fills: fill lines, line parts, symbol lines; composites: skins, skin lines).
 struct StoredAttribute {
-    API_AttributeRecord record;
+    API_AttributeRecord record = ZeroFilled<API_AttributeRecord>();
     GS::UniString name;
     std::vector<API_FillLineEntry> fillLines;
     std::vector<API_LinePartLength> linePartLengths;
@@ -55,6 +56,10 @@ public:
     GSErrCode Search(API_AttributeHeader* header) const;
     // Host release of a definition block.
     static GSErrCode ReleaseDefinitions(API_AttributeDefinitions* definitions);
+    // Whether the attribute's lists hold as many entries as its record's counts say (and a fill
+    // line's parts lie inside the line-part list), as a create demands; false with the reason in
+    // *why otherwise.
+    static bool ListsFitCounts(const StoredAttribute& attribute, std::string* why);
 
     // Surface materials created or overwritten get a texture image attached when their
     // record has none (on by default).

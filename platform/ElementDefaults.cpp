@@ -10,7 +10,6 @@ namespace platform {
 ElementDefaults::ElementDefaults() {
     for (const ToolDescription& tool : AllTools()) {
         ToolDefaults defaults;
-        std::memset(&defaults.record, 0, sizeof defaults.record);
         defaults.record.header.type = tool.type;
         tools_.emplace(tool.type, defaults);
     }

@@ -7,6 +7,7 @@
 #include "ElementTools.hpp"
 #include "GSErrCode.hpp"
 #include "LibraryRecords.hpp"
+#include "ZeroFilled.hpp"
 
 namespace platform {
 
@@ -36,7 +37,7 @@ public:
 
 private:
     struct ToolDefaults {
-        API_ElementRecord record;
+        API_ElementRecord record = ZeroFilled<API_ElementRecord>();
         std::vector<API_Parameter> parameters;
     };
 

@@ -3,7 +3,8 @@
 // The host's element records for the default settings of the seven tools, the change mask
 // (an element record of the same layout), the element memo and the toolbox item. Every tool's
 // record holds the fields the add-on writes, in the host's order. Records are trivially
-// copyable and zero-filled by their users before use.
+// copyable and zero-filled by their users before use, with ZeroFilled: `{}` clears only a
+// union's first member.
 
 #include <cstdint>
 #include <cstring>

@@ -1,12 +1,18 @@
 #include "SimulatedProject.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 
 #include "AttributeJson.hpp"
 #include "ElementTools.hpp"
+#include "FileReplacement.hpp"
 #include "ParameterLists.hpp"
 
 namespace platform {
@@ -14,6 +20,10 @@ namespace platform {
 namespace {
 
 using json = nlohmann::ordered_json;
+
+// The members of a project, as ProjectToJson writes them.
+constexpr std::string_view ProjectKeys[] = {"attributes", "defaults",  "toolbox",
+                                            "requests",   "libraries", "libraryParts"};
 
 const char* ToolName(ElementType type) {
     const ToolDescription* tool = FindTool(type);
@@ -80,7 +90,15 @@ json LibraryToJson(const SimulatedLibrary& library) {
     return {{"libraries", libraries}, {"libraryParts", parts}};
 }
 
-void LibraryFromJson(const json& project, SimulatedLibrary& library) {
+// The host assigns a part's identifier; one the file lacks is made as a manifest's are.
+std::string GeneratedPartId(GuidGenerator& guids) {
+    std::string id = "{" + GuidToString(guids.Next()) + "}";
+    std::transform(id.begin(), id.end(), id.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return id;
+}
+
+void LibraryFromJson(const json& project, SimulatedLibrary& library, GuidGenerator& guids) {
     if (auto libraries = project.find("libraries"); libraries != project.end()) {
         if (!libraries->is_array()) {
             throw std::runtime_error("\"libraries\": expected a list of paths");
@@ -100,8 +118,11 @@ void LibraryFromJson(const json& project, SimulatedLibrary& library) {
         throw std::runtime_error("\"libraryParts\": expected a list");
     }
     for (std::size_t i = 0; i < parts->size(); ++i) {
-        const json& entry = (*parts)[i];
+        json entry = (*parts)[i];
         try {
+            if (entry.is_object() && !entry.contains("id")) {
+                entry["id"] = GeneratedPartId(guids);
+            }
             LibraryPart part = LibraryPartFromJson(entry);
             const json& index = entry.value("index", json());
             if (!index.is_number_integer()) {
@@ -138,6 +159,12 @@ SimulatedProject ProjectFromJson(const json& members, GuidGenerator& guids) {
     if (!members.is_object()) {
         throw std::runtime_error("project: expected a JSON object");
     }
+    for (const auto& [key, value] : members.items()) {
+        if (std::find(std::begin(ProjectKeys), std::end(ProjectKeys), key) ==
+            std::end(ProjectKeys)) {
+            throw std::runtime_error("\"" + key + "\": not a member of a project");
+        }
+    }
     SimulatedProject project;
     if (auto attributes = members.find("attributes"); attributes != members.end()) {
         AttributesFromJson(*attributes, project.attributes, guids);
@@ -162,19 +189,26 @@ SimulatedProject ProjectFromJson(const json& members, GuidGenerator& guids) {
                                         ToolFromJson(request.value("tool", json()), "requests")});
         }
     }
-    LibraryFromJson(members, project.library);
+    LibraryFromJson(members, project.library, guids);
+    // Checked last, so that a faulty member is named before a missing one.
+    for (const std::string_view key : ProjectKeys) {
+        if (!members.contains(key)) {
+            throw std::runtime_error("\"" + std::string(key) + "\": missing; not a project");
+        }
+    }
     return project;
 }
 
 void SaveProjectFile(const SimulatedProject& project, const std::filesystem::path& file) {
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream << ProjectToJson(project).dump(2) << '\n';
-    if (!stream.flush()) {
-        throw std::runtime_error("project file " + file.string() + ": cannot be written");
-    }
+    valkor::ReplaceFile(file, ProjectToJson(project).dump(2) + '\n');
 }
 
 SimulatedProject LoadProjectFile(const std::filesystem::path& file, GuidGenerator& guids) {
+    // A folder would open as a stream that fails at its first read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw std::runtime_error("File not found: " + file.string());
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         throw std::runtime_error("project file " + file.string() + ": cannot be read");

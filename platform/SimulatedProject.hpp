@@ -38,13 +38,18 @@ struct SimulatedProject {
 // "a", "b", "parameters", "library"}]).
 nlohmann::ordered_json ProjectToJson(const SimulatedProject& project);
 
-// Reads a project; missing members leave that part empty (defaults zero-filled), members it
-// does not know are ignored. An attribute without "guid" gets one from guids. A malformed
-// member throws std::runtime_error naming it.
+// Reads a project. Every member of the top level must be there and be of its type, and no other
+// member may be; inside them, missing parts stay empty (defaults zero-filled) and unknown ones
+// are ignored. An attribute's lists must hold as many entries as its record's counts say (as a
+// create demands). An attribute without "guid" gets one from guids, a library part without "id"
+// one of the manifest's form. A malformed or missing member, or one that is no project member,
+// throws std::runtime_error naming it.
 SimulatedProject ProjectFromJson(const nlohmann::ordered_json& json, GuidGenerator& guids);
 
 // Files: throws std::runtime_error naming the file when it cannot be written or read, or
-// when its content is malformed.
+// when its content is malformed; a path that is not a regular file (missing, a folder) throws
+// "File not found: " and the path. A save replaces the file only once the new one is complete on
+// disk (valkor::ReplaceFile): a failed save leaves the previous file as it was.
 void SaveProjectFile(const SimulatedProject& project, const std::filesystem::path& file);
 SimulatedProject LoadProjectFile(const std::filesystem::path& file, GuidGenerator& guids);
 

@@ -1,7 +1,9 @@
 #include "FileStreams.hpp"
 
 #include <filesystem>
+#include <system_error>
 
+#include "FileNotFoundException.hpp"
 #include "TextConversion.hpp"
 
 namespace valkor {
@@ -23,6 +25,28 @@ std::ifstream OpenInputFile(const std::string& path) {
 std::ofstream OpenOutputFile(const std::string& path) {
     return std::ofstream(ToFileSystemPath(path),
                          std::ios::out | std::ios::binary | std::ios::trunc);
+}
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(ToFileSystemPath(path), error);
+}
+
+std::string ReadRegularFile(const std::string& path) {
+    std::ifstream file = OpenInputFile(path);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(ToFileSystemPath(path), error);
+    if (!file.is_open() || !IsRegularFile(path) || error) {
+        throw FileNotFoundException(path);
+    }
+    std::string contents(static_cast<std::size_t>(size), '\0');
+    file.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    if (file.bad()) {
+        throw FileNotFoundException(path);
+    }
+    // A file that shrank since its size was taken ends where reading ended.
+    contents.resize(static_cast<std::size_t>(file.gcount()));
+    return contents;
 }
 
 }  // namespace valkor

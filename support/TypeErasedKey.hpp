@@ -82,7 +82,10 @@ public:
     }
 
     std::size_t Hash() const { return concept_->Hash(); }
-    bool IsEmpty() const { return typeid(*concept_) == typeid(EmptyKeyModel); }
+    bool IsEmpty() const {
+        const Concept& held = *concept_;
+        return typeid(held) == typeid(EmptyKeyModel);
+    }
     const Concept& GetConcept() const { return *concept_; }
 
     friend bool operator==(const TypeErasedKey& a, const TypeErasedKey& b) {

@@ -65,6 +65,22 @@ TEST_F(AddOnPathsTest, AHostWithoutModuleLocationThrowsAValkorException) {
     EXPECT_THROW(AddOnFolder(), ValkorException);
 }
 
+TEST_F(AddOnPathsTest, TheExceptionNamesTheOperationThatFailed) {
+    const auto operation = [](auto call) {
+        try {
+            call();
+        } catch (const GSException& error) {
+            return error.Operation();
+        }
+        return std::string("nothing thrown");
+    };
+    PlaceModuleAt("/modules/BrenkProductManager.apx");
+    host.Log().FailNext(platform::HostOperation::GetOwnLocation, platform::ErrGeneral);
+    EXPECT_EQ(operation([] { AddOnFolder(); }), "GetOwnLocation");
+    PlaceModuleAt("BrenkProductManager.apx");
+    EXPECT_EQ(operation([] { AddOnFolder(); }), "IO::Location::ToPath");
+}
+
 TEST_F(AddOnPathsTest, ALocationThatLeavesNoFolderFailsThePathConversion) {
     PlaceModuleAt("BrenkProductManager.apx");
     EXPECT_EQ(ThrownCode([] { AddOnFolder(); }), platform::ErrBadParameter);

@@ -2,6 +2,7 @@
 
 #include <boost/uuid/uuid_io.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "Guid.hpp"
@@ -48,6 +49,10 @@ struct ExistingCase {
     std::int16_t index;
     std::int16_t storedShine;  // what the project holds afterwards
 };
+
+void PrintTo(const ExistingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ExistingAttribute : public ImportTest, public ::testing::WithParamInterface<ExistingCase> {};
 

@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <new>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CompositeResource.hpp"
 #include "FixedText.hpp"
+#include "ImageFillResource.hpp"
 #include "ImportFixture.hpp"
+#include "SurfaceMaterialResource.hpp"
+#include "ZeroFilled.hpp"
 
 namespace valkor::ac::interop {
 namespace {
@@ -33,6 +41,10 @@ struct VectorFillCase {
     std::vector<std::pair<int, int>> partCountAndOffset;  // per fill-line entry
     std::vector<std::pair<double, double>> dashAndGap;    // the line-part list
 };
+
+void PrintTo(const VectorFillCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class VectorFillParts : public ImportTest, public ::testing::WithParamInterface<VectorFillCase> {};
 
@@ -247,6 +259,33 @@ TEST_F(RecordFilling, BuildingMaterialFieldsWithCutFillBeforeCutSurface) {
     EXPECT_EQ(record.thermalConductivity, 0.2);
     EXPECT_EQ(record.density, 800.0);
     EXPECT_EQ(record.heatCapacity, 1000.0);
+}
+
+// Each resource is built over storage full of garbage, as a stack frame may be: the whole record
+// must start zero, not only the union's first member (the host attaches a texture image only
+// where the image pointer is null, and the resource deletes what it finds there).
+template <class Resource>
+void ExpectBuiltZeroFilled(platform::AttributeType type) {
+    struct Destroy {
+        void operator()(Resource* resource) const { std::destroy_at(resource); }
+    };
+    alignas(Resource) unsigned char storage[sizeof(Resource)];
+    std::memset(storage, 0xBE, sizeof storage);
+    const std::unique_ptr<Resource, Destroy> resource(::new (storage) Resource);
+
+    auto expected = platform::ZeroFilled<API_AttributeRecord>();
+    expected.header.type = type;
+    EXPECT_EQ(std::memcmp(&resource->Record(), &expected, sizeof expected), 0);
+    const auto noLists = platform::ZeroFilled<API_AttributeDefinitions>();
+    EXPECT_EQ(std::memcmp(&resource->Definitions(), &noLists, sizeof noLists), 0);
+}
+
+TEST(ResourceRecord, StartsZeroInEveryByteWhateverTheMemoryHeldBefore) {
+    platform::SimulatedArchiCAD host;
+    const platform::HostScope scope(host);
+    ExpectBuiltZeroFilled<SurfaceMaterialResource>(AttributeType::SurfaceMaterial);
+    ExpectBuiltZeroFilled<ImageFillResource>(AttributeType::Fill);
+    ExpectBuiltZeroFilled<CompositeResource>(AttributeType::Composite);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "AttributeDatabase.hpp"
@@ -152,6 +153,10 @@ struct TextureCase {
     std::wstring textureName;
     bool created;
 };
+
+void PrintTo(const TextureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TextureNameLength : public VariationImport,
                           public ::testing::WithParamInterface<TextureCase> {};

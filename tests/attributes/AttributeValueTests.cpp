@@ -252,7 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NumberCase{"Plain", "-12", "32767", -12, 32767},
                     NumberCase{"Prefix", " 12abc", "5.9", 12, 5},
                     NumberCase{"NoNumber", "abc", "", 0, 0},
+                    NumberCase{"RangeTop", "2147483647", "32767", 2147483647, 32767},
+                    NumberCase{"RangeBottom", "-2147483648", "-32768", -2147483647 - 1, -32768},
                     NumberCase{"TooLarge", "2147483648", "32768", 0, 0},
+                    NumberCase{"TooSmall", "-2147483649", "-32769", 0, 0},
                     NumberCase{"TooLargeForLong", "99999999999999999999", "-32769", 0, 0}),
     [](const testing::TestParamInfo<NumberCase>& info) { return info.param.description; });
 

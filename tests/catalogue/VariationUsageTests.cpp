@@ -76,7 +76,9 @@ TEST(VariationUsage, EachKindHasItsIndexNameAndOperation) {
 
         const auto& shared = SharedVariationUsage(c.index);
         EXPECT_EQ(shared->GetIndex(), c.index);
-        EXPECT_EQ(typeid(*shared), typeid(*c.usage));
+        const VariationUsage& sharedUsage = *shared;
+        const VariationUsage& caseUsage = *c.usage;
+        EXPECT_EQ(typeid(sharedUsage), typeid(caseUsage));
         EXPECT_EQ(&SharedVariationUsage(c.index), &shared) << "one instance per kind";
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,12 +92,17 @@ TEST_F(CreateTest, NothingSelectedWritesOneLineAndLeavesTheProjectAlone) {
 }
 
 struct SymbolCase {
+    const char* name;
     const wchar_t* variation;
     bool vectorChosen;
     bool bitmapChosen;
     std::uint8_t fillSwitch;     // 0 for no 2D fill
     bool imageFillIndexWritten;  // the bitmap symbol
 };
+
+void PrintTo(const SymbolCase& symbol, std::ostream* out) {
+    *out << symbol.name;
+}
 
 class CreateSymbolTest : public CreateTest, public ::testing::WithParamInterface<SymbolCase> {};
 
@@ -121,11 +127,12 @@ TEST_P(CreateSymbolTest, TheSymbolChoiceBecomesTheSlabsFill) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, CreateSymbolTest,
-    ::testing::Values(SymbolCase{L"V30a", true, true, 1, false},      // vector wins
-                      SymbolCase{L"V30c", true, false, 1, false},     // whatever the flags
-                      SymbolCase{L"V30a", false, true, 1, true},      // bitmap allowed
-                      SymbolCase{L"V30c", false, true, 0, false},     // bitmap not allowed
-                      SymbolCase{L"V30a", false, false, 0, false}));  // the empty symbol
+    ::testing::Values(SymbolCase{"VectorWins", L"V30a", true, true, 1, false},
+                      SymbolCase{"VectorWhateverTheFlags", L"V30c", true, false, 1, false},
+                      SymbolCase{"BitmapAllowed", L"V30a", false, true, 1, true},
+                      SymbolCase{"BitmapNotAllowed", L"V30c", false, true, 0, false},
+                      SymbolCase{"EmptySymbol", L"V30a", false, false, 0, false}),
+    [](const ::testing::TestParamInfo<SymbolCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace brenk

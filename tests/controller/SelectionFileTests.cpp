@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -128,10 +129,15 @@ TEST_F(SelectionFileTest, RestoringTheSelectedProductKeepsItsFilters) {
 }
 
 struct StaleCase {
+    const char* name;
     SelectionRecord file;
     std::vector<std::wstring> selection;  // after the default selection of category 2
     const char* console;
 };
+
+void PrintTo(const StaleCase& stale, std::ostream* out) {
+    *out << stale.name;
+}
 
 class StaleSelectionTest : public SelectionFileTest,
                            public ::testing::WithParamInterface<StaleCase> {};
@@ -147,27 +153,50 @@ INSTANTIATE_TEST_SUITE_P(
     Identifiers, StaleSelectionTest,
     ::testing::Values(
         // An empty type restores nothing, however good the rest.
-        StaleCase{{"", "HT", "HT1"}, {L"tetorendszer", L"HF", L"HF1"}, "T:  F: HT P: HT1\n"},
-        // An unknown type keeps the type, the family and product are still restored.
         StaleCase{
-            {"nincs", "HT", "HT1"}, {L"tetorendszer", L"HT", L"HT1"}, "T: nincs F: HT P: HT1\n"},
+            "EmptyType", {"", "HT", "HT1"}, {L"tetorendszer", L"HF", L"HF1"}, "T:  F: HT P: HT1\n"},
+        // An unknown type keeps the type, the family and product are still restored.
+        StaleCase{"UnknownType",
+                  {"nincs", "HT", "HT1"},
+                  {L"tetorendszer", L"HT", L"HT1"},
+                  "T: nincs F: HT P: HT1\n"},
         // An unknown family stops there.
-        StaleCase{{"magasep", "nincs", "HT1"},
+        StaleCase{"UnknownFamily",
+                  {"magasep", "nincs", "HT1"},
                   {L"magasep", L"HF", L"HF1"},
                   "T: magasep F: nincs P: HT1\n"},
         // An unknown product keeps the product selected before.
-        StaleCase{
-            {"magasep", "HT", "nincs"}, {L"magasep", L"HT", L"HF1"}, "T: magasep F: HT P: nincs\n"},
+        StaleCase{"UnknownProduct",
+                  {"magasep", "HT", "nincs"},
+                  {L"magasep", L"HT", L"HF1"},
+                  "T: magasep F: HT P: nincs\n"},
         // Nothing ties the family to the type or the product to the family.
-        StaleCase{
-            {"kemeny", "FB", "HT1"}, {L"kemeny", L"FB", L"HT1"}, "T: kemeny F: FB P: HT1\n"}));
+        StaleCase{"UnrelatedLevels",
+                  {"kemeny", "FB", "HT1"},
+                  {L"kemeny", L"FB", L"HT1"},
+                  "T: kemeny F: FB P: HT1\n"}),
+    [](const ::testing::TestParamInfo<StaleCase>& info) { return info.param.name; });
+
+struct UnreadableCase {
+    const char* name;
+    std::string bytes;
+    bool folder = false;  // a folder in the file's place instead
+};
+
+void PrintTo(const UnreadableCase& unreadable, std::ostream* out) {
+    *out << unreadable.name;
+}
 
 class UnreadableSelectionTest : public SelectionFileTest,
-                                public ::testing::WithParamInterface<std::string> {};
+                                public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableSelectionTest, IsTreatedAsAbsentWithOneLine) {
     controller->SelectCategory(2);
-    WriteFile(GetParam());
+    if (GetParam().folder) {
+        fs::create_directories(File());
+    } else {
+        WriteFile(GetParam().bytes);
+    }
     const std::string errors = controller->ErrorText();
     std::string console;
     EXPECT_NO_THROW(console = Restore());
@@ -179,13 +208,18 @@ TEST_P(UnreadableSelectionTest, IsTreatedAsAbsentWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableSelectionTest,
-    ::testing::Values("", "this is no XML",
-                      "<BrenkProductManagerData><SelectedType>magasep</SelectedType>",
-                      "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"
-                      "<SelectedProduct>P30</SelectedProduct></BrenkProductManagerData>",
-                      "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"
-                      "<SelectedFamily>F\xff</SelectedFamily>"
-                      "<SelectedProduct>P30</SelectedProduct></BrenkProductManagerData>"));
+    ::testing::Values(
+        UnreadableCase{"Empty", ""}, UnreadableCase{"NoXml", "this is no XML"},
+        UnreadableCase{"CutOff", "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"},
+        UnreadableCase{"NoFamily",
+                       "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"
+                       "<SelectedProduct>P30</SelectedProduct></BrenkProductManagerData>"},
+        UnreadableCase{"NotUtf8",
+                       "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"
+                       "<SelectedFamily>F\xff</SelectedFamily>"
+                       "<SelectedProduct>P30</SelectedProduct></BrenkProductManagerData>"},
+        UnreadableCase{"AFolder", "", true}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 TEST_F(SelectionFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
     controller->SelectCategory(0);

@@ -121,13 +121,15 @@ TEST_F(VariationFilters, NullElementsNeverPass) {
 TEST_F(VariationFilters, CreatedListsStartNeutralAndNameEachIdentifierAfterItsFirstVariation) {
     const auto colors = CreateColorFilters(*product);
     ASSERT_EQ(colors.size(), 4u);
-    EXPECT_EQ(typeid(*colors[0]), typeid(VariatonFilter));
+    const VariatonFilter& firstColor = *colors[0];
+    EXPECT_EQ(typeid(firstColor), typeid(VariatonFilter));
     EXPECT_EQ(Entries(colors), (std::set<std::pair<std::wstring, std::wstring>>{
                                    {L"C1", L"Piros"}, {L"C2", L"Barna"}, {L"", L""}}));
 
     const auto layouts = CreateLayoutFilters(*product);
     ASSERT_EQ(layouts.size(), 4u);
-    EXPECT_EQ(typeid(*layouts[0]), typeid(VariatonFilter));
+    const VariatonFilter& firstLayout = *layouts[0];
+    EXPECT_EQ(typeid(firstLayout), typeid(VariatonFilter));
     EXPECT_EQ(Entries(layouts), (std::set<std::pair<std::wstring, std::wstring>>{
                                     {L"L1", L"Futó"}, {L"L2", L"Kereszt"}, {L"", L""}}));
 }

@@ -14,6 +14,7 @@
 #include "SurfaceMaterialAttribute.hpp"
 #include "TextConversion.hpp"
 #include "VectorFillAttribute.hpp"
+#include "ZeroFilled.hpp"
 
 namespace brenk::testing {
 
@@ -166,8 +167,7 @@ nlohmann::json ElementDefaultsTest::SetSentinelDefaults(platform::ElementType to
                 break;
         }
     }
-    API_ElementRecord record{};
-    std::memset(&record, 0, sizeof record);
+    auto record = platform::ZeroFilled<API_ElementRecord>();
     record.header.type = tool;
     platform::ReadFields(description.fields, fields, &record);
     host.Project().defaults.Set(tool, record, {});

@@ -9,6 +9,7 @@
 #include "Handle.hpp"
 #include "PlatformTestSupport.hpp"
 #include "SimulatedArchiCAD.hpp"
+#include "ZeroFilled.hpp"
 
 namespace platform {
 namespace {
@@ -188,7 +189,7 @@ TEST_F(AttributeTablesTest, SearchFindsByTypeAndExactName) {
 }
 
 TEST_F(AttributeTablesTest, TheNameFieldNamesTheAttributeWhenThereIsNoNamePointer) {
-    API_AttributeRecord record{};
+    auto record = platform::ZeroFilled<API_AttributeRecord>();
     record.header.type = AttributeType::BuildingMaterial;
     ASSERT_TRUE(CopyToFixedField(GS::UniString("Concrete"), record.header.name));
     ASSERT_EQ(host_.CreateAttribute(&record, nullptr), NoError);

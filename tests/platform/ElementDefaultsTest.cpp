@@ -9,6 +9,7 @@
 #include "Handle.hpp"
 #include "ParameterLists.hpp"
 #include "SimulatedArchiCAD.hpp"
+#include "ZeroFilled.hpp"
 
 namespace platform {
 namespace {
@@ -18,7 +19,7 @@ const unsigned char* Bytes(const API_ElementRecord& record) {
 }
 
 API_ElementRecord DefaultsOf(SimulatedArchiCAD& host, ElementType type) {
-    API_ElementRecord record{};
+    auto record = platform::ZeroFilled<API_ElementRecord>();
     record.header.type = type;
     EXPECT_EQ(host.GetElementDefaults(&record, nullptr), NoError);
     return record;
@@ -78,13 +79,13 @@ TEST(ElementDefaultsTest, ChangeCopiesExactlyTheMarkedFields) {
                 continue;
             }
             SimulatedArchiCAD host;
-            API_ElementRecord source{};
+            auto source = platform::ZeroFilled<API_ElementRecord>();
             source.header.type = tool.type;
             for (std::size_t f = 0; f < tool.fields.size(); ++f) {
                 std::memset(reinterpret_cast<unsigned char*>(&source) + tool.fields[f].offset,
                             static_cast<int>(f + 1), FieldSize(tool.fields[f].kind));
             }
-            API_ElementRecord mask{};
+            auto mask = platform::ZeroFilled<API_ElementRecord>();
             reinterpret_cast<unsigned char*>(&mask)[marked.offset] = FieldMark;
 
             ASSERT_EQ(host.ChangeElementDefaults(&source, nullptr, &mask), NoError);
@@ -102,12 +103,12 @@ TEST(ElementDefaultsTest, ChangeCopiesExactlyTheMarkedFields) {
 
 TEST(ElementDefaultsTest, TheSurfaceMaterialMarkAlsoChangesItsSwitch) {
     SimulatedArchiCAD host;
-    API_ElementRecord slab{};
+    auto slab = platform::ZeroFilled<API_ElementRecord>();
     slab.header.type = ElementType::Slab;
     slab.slab.surfaceMaterialIndex = 4;
     slab.slab.surfaceMaterialSwitch = 1;
     slab.slab.thickness = 0.3;
-    API_ElementRecord mask{};
+    auto mask = platform::ZeroFilled<API_ElementRecord>();
     MarkField(mask.slab, &API_SlabDefaults::surfaceMaterialIndex);
 
     ASSERT_EQ(host.ChangeElementDefaults(&slab, nullptr, &mask), NoError);
@@ -119,11 +120,11 @@ TEST(ElementDefaultsTest, TheSurfaceMaterialMarkAlsoChangesItsSwitch) {
 
 TEST(ElementDefaultsTest, OnlyTheFirstByteOfAFieldMarksIt) {
     SimulatedArchiCAD host;
-    API_ElementRecord wall{};
+    auto wall = platform::ZeroFilled<API_ElementRecord>();
     wall.header.type = ElementType::Wall;
     wall.wall.thickness = 0.25;
     wall.wall.compositeIndex = 3;
-    API_ElementRecord mask{};
+    auto mask = platform::ZeroFilled<API_ElementRecord>();
     reinterpret_cast<unsigned char*>(&mask.wall.thickness)[1] = FieldMark;
     reinterpret_cast<unsigned char*>(&mask.wall.compositeIndex)[0] = 0x7F;
 
@@ -140,8 +141,8 @@ TEST(ElementDefaultsTest, OnlyTheFirstByteOfAFieldMarksIt) {
 
 TEST(ElementDefaultsTest, RefusesRecordsOfNoToolAndAMissingMask) {
     SimulatedArchiCAD host;
-    API_ElementRecord record{};
-    API_ElementRecord mask{};
+    auto record = platform::ZeroFilled<API_ElementRecord>();
+    auto mask = platform::ZeroFilled<API_ElementRecord>();
     MarkEveryField(mask);
     record.header.type = static_cast<ElementType>(2);
     EXPECT_EQ(host.GetElementDefaults(&record, nullptr), ErrBadParameter);
@@ -158,9 +159,9 @@ TEST(ElementDefaultsTest, ObjectToolsKeepACopyOfTheMemosParameterList) {
         NumberParameter(GS::UniString("height"), 1.2),
         TextParameter(GS::UniString("colour"), GS::UniString("vörös"))};
     API_ElementMemo memo{NewParameterList(entries)};
-    API_ElementRecord object{};
+    auto object = platform::ZeroFilled<API_ElementRecord>();
     object.header.type = ElementType::Object;
-    API_ElementRecord mask{};
+    auto mask = platform::ZeroFilled<API_ElementRecord>();
 
     ASSERT_EQ(host.ChangeElementDefaults(&object, &memo, &mask), NoError);
     ASSERT_EQ(host.ReleaseParameterList(&memo.parameters), NoError);
@@ -177,7 +178,7 @@ TEST(ElementDefaultsTest, ObjectToolsKeepACopyOfTheMemosParameterList) {
     host.ReleaseParameterList(&copy.parameters);
     EXPECT_EQ(GS::LiveHandleCount(), before);
 
-    API_ElementRecord wall{};
+    auto wall = platform::ZeroFilled<API_ElementRecord>();
     wall.header.type = ElementType::Wall;
     API_ElementMemo none{};
     ASSERT_EQ(host.GetElementDefaults(&wall, &none), NoError);

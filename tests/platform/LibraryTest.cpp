@@ -11,6 +11,7 @@
 #include "ParameterLists.hpp"
 #include "PlatformTestSupport.hpp"
 #include "SimulatedArchiCAD.hpp"
+#include "ZeroFilled.hpp"
 
 namespace platform {
 namespace {
@@ -163,14 +164,14 @@ TEST_F(LibraryTest, LibrariesInUseAreListedOnceInTheOrderAdded) {
 
 TEST_F(LibraryTest, GetLibraryPartFillsTheRecordOfAnIndex) {
     ASSERT_EQ(host_.AddLibrary(library_), NoError);
-    API_LibraryPartRecord record{};
+    auto record = platform::ZeroFilled<API_LibraryPartRecord>();
     record.index = 1;
     ASSERT_EQ(host_.GetLibraryPart(&record), NoError);
     std::unique_ptr<IO::Location> location(record.location);
     EXPECT_STREQ(record.uniqueId, "{11111111-1111-4111-8111-111111111111}");
     EXPECT_NE(location, nullptr);
 
-    API_LibraryPartRecord unknown{};
+    auto unknown = platform::ZeroFilled<API_LibraryPartRecord>();
     unknown.index = 3;
     EXPECT_EQ(host_.GetLibraryPart(&unknown), ErrNotFound);
     EXPECT_EQ(unknown.location, nullptr);
@@ -200,7 +201,7 @@ TEST_F(LibraryTest, ParametersComeAsANewListTheCallerReleases) {
 }
 
 TEST(LibraryRecordTest, TheFileNameFieldHolds256Units) {
-    API_LibraryPartRecord record{};
+    auto record = platform::ZeroFilled<API_LibraryPartRecord>();
     EXPECT_EQ(std::size(record.fileName), 256u);
     EXPECT_TRUE(CopyToFixedField(GS::UniString(std::string(255, 'a')), record.fileName));
     EXPECT_FALSE(CopyToFixedField(GS::UniString(std::string(256, 'b')), record.fileName));

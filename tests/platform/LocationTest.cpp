@@ -114,6 +114,24 @@ TEST(SpecialFolderTest, WithoutTheVariableFolderSixLiesInTheUsersConfiguration) 
     EXPECT_EQ(location, IO::Location(temp.Path() / "archicad-simulator"));
 }
 
+TEST(SpecialFolderTest, WithOnlyHomeSetFolderSixLiesInItsConfigurationFolder) {
+    testing::TempFolder temp;
+    testing::ScopedEnvironmentVariable variable(SpecialFolderVariable, std::nullopt);
+    testing::ScopedEnvironmentVariable config("XDG_CONFIG_HOME", std::nullopt);
+    testing::ScopedEnvironmentVariable home("HOME", temp.Path().string());
+    SimulatedArchiCAD host;
+
+    IO::Location location;
+    ASSERT_EQ(host.GetSpecialLocation(6, &location), NoError);
+    EXPECT_EQ(location, IO::Location(temp.Path() / ".config" / "archicad-simulator"));
+    EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / ".config" / "archicad-simulator"));
+
+    // An empty variable counts as none.
+    testing::ScopedEnvironmentVariable emptyConfig("XDG_CONFIG_HOME", "");
+    ASSERT_EQ(host.GetSpecialLocation(6, &location), NoError);
+    EXPECT_EQ(location, IO::Location(temp.Path() / ".config" / "archicad-simulator"));
+}
+
 TEST(SpecialFolderTest, AskingWithoutAHostIsAClearError) {
     IO::Location location;
     EXPECT_THROW(IO::FileSystem::GetSpecialLocation(6, &location), NoHostError);

@@ -11,6 +11,7 @@
 #include "AttributeRecords.hpp"
 #include "TempFolder.hpp"
 #include "UniString.hpp"
+#include "ZeroFilled.hpp"
 
 namespace platform::testing {
 
@@ -49,7 +50,7 @@ inline void WriteTextFile(const std::filesystem::path& file, const std::string& 
 // A zero-filled attribute record of the type whose header points at the name (which must
 // outlive the record's use).
 inline API_AttributeRecord NamedRecord(AttributeType type, GS::UniString& name) {
-    API_AttributeRecord record{};
+    auto record = platform::ZeroFilled<API_AttributeRecord>();
     record.header.type = type;
     record.header.nameText = &name;
     return record;

@@ -11,6 +11,7 @@
 #include "ParameterLists.hpp"
 #include "PlatformTestSupport.hpp"
 #include "SimulatedArchiCAD.hpp"
+#include "ZeroFilled.hpp"
 
 namespace platform {
 namespace {
@@ -103,17 +104,17 @@ protected:
                    d.skinLines = ListOf<API_SkinLineEntry>({{1, 1, 0}, {2, 3, 0}});
                });
 
-        API_ElementRecord slab{};
+        auto slab = platform::ZeroFilled<API_ElementRecord>();
         slab.header.type = ElementType::Slab;
         slab.slab.structure = CompositeStructure;
         slab.slab.thickness = 0.2;
         slab.slab.fillIndex = 2;
-        API_ElementRecord mask{};
+        auto mask = platform::ZeroFilled<API_ElementRecord>();
         MarkEveryField(mask);
         EXPECT_EQ(host.ChangeElementDefaults(&slab, nullptr, &mask), NoError);
         const API_Parameter parameters[] = {NumberParameter(GS::UniString("height"), 1.25)};
         API_ElementMemo memo{NewParameterList(parameters)};
-        API_ElementRecord object{};
+        auto object = platform::ZeroFilled<API_ElementRecord>();
         object.header.type = ElementType::Object;
         object.object.libraryPartIndex = 1;
         object.object.a = 0.2;
@@ -169,7 +170,7 @@ TEST_F(ProjectFileTest, SaveThenLoadRestoresTheWholeProject) {
     EXPECT_EQ(loaded.Project().requests.size(), 1u);
     EXPECT_EQ(loaded.Project().defaults.ParametersOf(ElementType::Object).size(), 1u);
 
-    API_LibraryPartRecord part{};
+    auto part = platform::ZeroFilled<API_LibraryPartRecord>();
     CopyToFixedField(GS::UniString("Kemeny_D20.gsm"), part.fileName);
     ASSERT_EQ(loaded.SearchLibraryPart(&part, false, false), NoError);
     delete part.location;
@@ -227,7 +228,8 @@ TEST_F(ProjectFileTest, NewAttributesContinueAfterTheHighestLoadedIndexOfTheirTy
     testing::WriteTextFile(ProjectFile(), R"({ "attributes": {
         "fills": [ { "index": 3, "name": "A", "guid": "0123ABCD-0000-4000-8000-000000000001", "subtype": "image" },
                    { "index": 7, "name": "B", "subtype": "image" } ],
-        "surfaceMaterials": [ { "index": 2, "name": "A" } ] } })");
+        "surfaceMaterials": [ { "index": 2, "name": "A" } ] },
+        "defaults": {}, "toolbox": null, "requests": [], "libraries": [], "libraryParts": [] })");
     SimulatedArchiCAD host(SimulationOptions::Seeded(1));
     host.LoadProject(ProjectFile());
 
@@ -257,7 +259,8 @@ TEST_F(ProjectFileTest, AFaultyFileIsNamedAndLeavesTheProjectAsItWas) {
         {"{ \"attributes\": ", "not well-formed"},
         {R"({ "attributes": { "fills": [ { "name": "A" } ] } })", "attributes.fills[0]: \"index\""},
         {R"({ "attributes": { "fills": [ { "index": 40000, "name": "A" } ] } })", "\"index\""},
-        {R"({ "attributes": { "composites": [ { "index": 1, "name": "A" }, { "index": 1, "name": "B" } ] } })",
+        {R"({ "attributes": { "composites": [ { "index": 1, "name": "A", "skinLines": [ {} ] },
+                                              { "index": 1, "name": "B", "skinLines": [ {} ] } ] } })",
          "is taken"},
         {R"({ "attributes": { "fills": [ { "index": 1, "name": "A", "guid": "nope" } ] } })",
          "\"guid\""},

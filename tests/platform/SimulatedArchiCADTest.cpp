@@ -10,6 +10,7 @@
 #include "ParameterLists.hpp"
 #include "PlatformTestSupport.hpp"
 #include "SimulatedArchiCAD.hpp"
+#include "ZeroFilled.hpp"
 
 namespace platform {
 namespace {
@@ -89,7 +90,7 @@ TEST(FailureInjectionTest, AnInjectedFailureAnswersTheCodeAndDoesNothingElse) {
 
 TEST(FailureInjectionTest, FailuresLastForTheGivenNumberOfCallsOrUntilCleared) {
     SimulatedArchiCAD host;
-    API_ElementRecord wall{};
+    auto wall = platform::ZeroFilled<API_ElementRecord>();
     wall.header.type = ElementType::Wall;
     host.Log().FailNext(HostOperation::GetElementDefaults, ErrGeneral, 2);
     host.Log().FailAlways(HostOperation::GetLibraryPartParameters, ErrNotFound);
@@ -140,7 +141,7 @@ protected:
 
 TEST_F(ObjectSettingsTest, ConfirmsTheChosenPartWithAFreshParameterList) {
     const std::size_t before = GS::LiveHandleCount();
-    API_ObjectSettings settings{};
+    auto settings = platform::ZeroFilled<API_ObjectSettings>();
     settings.element.header.type = ElementType::Object;
     std::strcpy(settings.libraryPartId, "K-20");
 
@@ -164,7 +165,7 @@ TEST_F(ObjectSettingsTest, ConfirmsTheChosenPartWithAFreshParameterList) {
 }
 
 TEST_F(ObjectSettingsTest, RefusesAnUnknownPartAndToolsWithoutLibraryParts) {
-    API_ObjectSettings settings{};
+    auto settings = platform::ZeroFilled<API_ObjectSettings>();
     settings.element.header.type = ElementType::Skylight;
     std::strcpy(settings.libraryPartId, "nothing");
     EXPECT_EQ(host_.OpenObjectSettings(&settings), ErrNotFound);

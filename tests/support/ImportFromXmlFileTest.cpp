@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "ImportCategory.hpp"
 #include "ImportContext.hpp"
 #include "ImportFromXmlFile.hpp"
+#include "LoadTrace.hpp"
 #include "TempFile.hpp"
 #include "ValkorException.hpp"
 #include "XmlQuery.hpp"
@@ -98,6 +100,39 @@ TEST(ImportFromXmlFileTest, AMissingFileThrowsFileNotFoundWithThePath) {
     } catch (const FileNotFoundException& exception) {
         EXPECT_EQ(exception.what(), "File not found: " + file.MissingPath());
     }
+}
+
+TEST(ImportFromXmlFileTest, AFolderOrADeviceIsNoDataFileAndThrowsFileNotFound) {
+    const TempFile file("present.xml", "<Data/>");
+    const std::string folder = std::filesystem::path(file.Path()).parent_path().string();
+    for (const std::string& path : {folder, std::string("/dev/null")}) {
+        try {
+            Load(path);
+            ADD_FAILURE() << "nothing thrown for " << path;
+        } catch (const FileNotFoundException& exception) {
+            EXPECT_EQ(exception.what(), "File not found: " + path);
+        }
+    }
+}
+
+TEST(ImportFromXmlFileTest, ATraceLearnsTheFailedFileAndEveryLineCollectedBeforeTheFailure) {
+    const TempFile first("first.xml", "<Data><Items><Item Id='4'>bad</Item></Items></Data>");
+    const TempFile second("second.xml",
+                          "<Data><Items><Item Id='5'>bad</Item><Item>throw</Item></Items></Data>");
+    const LoadTrace trace;
+    Load(first.Path());
+    EXPECT_EQ(trace.FailedFile(), "");
+    EXPECT_THROW(Load(second.Path()), ThrowingItemError);
+    EXPECT_EQ(trace.FailedFile(), second.Path());
+    EXPECT_EQ(trace.CollectedLines(), "Bad item: 4\nBad item: 5\n");
+
+    // Only the innermost trace records, and none once it has gone.
+    {
+        const LoadTrace inner;
+        Load(first.Path());
+        EXPECT_EQ(inner.CollectedLines(), "Bad item: 4\n");
+    }
+    EXPECT_EQ(trace.CollectedLines(), "Bad item: 4\nBad item: 5\n");
 }
 
 TEST(ImportFromXmlFileTest, AFileWithoutTheRootElementThrows) {

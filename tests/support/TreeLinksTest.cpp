@@ -87,7 +87,10 @@ TEST_P(AddChildTest, AMovedChildIsListedByBothParentsAndLinksToTheLast) {
     EXPECT_EQ(leaves.back()->GetParent(), second);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShortAndIndexedLists, AddChildTest, ::testing::Values(1, 5, 16, 17, 40));
+INSTANTIATE_TEST_SUITE_P(ShortAndIndexedLists, AddChildTest, ::testing::Values(1, 5, 16, 17, 40),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "Children";
+                         });
 
 TEST(TreeLinksTest, TheParentOwnsItsChildrenAndTheChildOnlyObservesIt) {
     auto family = std::make_shared<Family>();

@@ -37,19 +37,20 @@ std::string WhatOf(Action&& action) {
 // Shapes on which a hand-written walk can disagree with the XPath engine: the first match of an
 // earlier step that has no match of the next step, repeated names, attributes before and after
 // children, comments, processing instructions and CDATA between elements, prefixed names, names
-// with '.', '-' and '_', and an xmlns attribute (not an attribute for XPath).
+// with '.', '-' and '_', an xmlns attribute (not an attribute for XPath), and names that begin
+// with a sought name or with which a sought name begins, before the sought one.
 constexpr const char* kTrickyDocument = R"(<?xml version="1.0"?>
 <!-- leading comment -->
 <?leading pi?>
 <root xmlns="urn:default" version="2">
-  <a id="1" x="first"><c>no b here</c></a>
+  <a i="0" idx="0" id="1" x="first"><c>no b here</c></a>
   <!-- between -->
   <?between data?>
   <a id="2"><b n="1">two-one</b><!-- c --><b n="2">two-two</b><b/></a>
   <a id="3"><b n="3"><![CDATA[cdata <b>]]></b><c><b>nested</b></c></a>
   <x:b xmlns:x="urn:x">prefixed</x:b>
-  <b>direct</b>
-  <Name>First</Name><?pi?><Name>Second</Name>
+  <bb>longer</bb><b>direct</b>
+  <Nam>shorter</Nam><NameX>longer</NameX><Name>First</Name><?pi?><Name>Second</Name>
   <d><e><g>no f</g></e></d>
   <d><e/><e><f attr="v">deep</f></e><e><f attr="w">later</f></e></d>
   <n.1 a-b="dash" _u="under"><_x>underscore</_x></n.1>
@@ -62,7 +63,8 @@ const char* const kSimpleQueries[] = {
     "a/@x",   "a/@missing", "a/c",  "a/c/b",    "a/b/c",         "d/e/f",      "d/e/f/@attr",
     "d/e/g",  "d/f",        "Name", "name",     "missing",       "a/missing",  "@version",
     "@xmlns", "@none",      "n.1",  "n.1/@a-b", "n.1/@_u",       "n.1/_x",     "text",
-    "x:b",    "a-b",        "div",  "root/a/b", "root/@version", "root/a/c/b",
+    "x:b",    "a-b",        "div",  "root/a/b", "root/@version", "root/a/c/b", "a/@i",
+    "a/@idx", "bb",         "Nam",  "NameX",    "Names",         "a/@ids",
 };
 
 void ExpectSameAsXPath(const pugi::xml_node& context) {

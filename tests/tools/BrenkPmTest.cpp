@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -119,16 +121,31 @@ struct FailingCase {
     std::string attributes;
     std::string products;
     std::string expectedError;  // after the folder path has been put in for "DIR"
+    // The file being read when the reading itself threw, named after the text; null for a load
+    // that failed before reading.
+    const char* readFile = nullptr;
 };
+
+void PrintTo(const FailingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string InFolder(std::string text, const std::string& folder) {
+    for (auto at = text.find("DIR"); at != std::string::npos; at = text.find("DIR", at)) {
+        text.replace(at, 3, folder);
+    }
+    return text;
+}
 
 class BrenkPmFailure : public testing::TestWithParam<FailingCase> {};
 
 TEST_P(BrenkPmFailure, EndsWithStatusTwoTheExceptionTextOnStandardErrorAndNothingElse) {
     const FailingCase& failing = GetParam();
     const Catalogue catalogue(failing.attributes, failing.products);
-    std::string expected = failing.expectedError;
-    if (const auto at = expected.find("DIR"); at != std::string::npos) {
-        expected.replace(at, 3, catalogue.Dir());
+    std::string expected = InFolder(failing.expectedError, catalogue.Dir());
+    if (failing.readFile != nullptr) {
+        expected += "\nWhile reading " + InFolder(failing.readFile, catalogue.Dir()) +
+                    ", the loaders had collected no lines.";
     }
     for (const char* command : {"check", "dump"}) {
         const auto result = BrenkPm({command, "--data", catalogue.Dir()});
@@ -160,12 +177,37 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"MissingRequired", kAttributes,
                     "<Root><ProductTypes><ProductType id=\"x\"/></ProductTypes></Root>",
                     "Xml ImportError: No  result for query: @displayName(looking for "
-                    "std::wstring)"},
+                    "std::wstring)",
+                    "DIR/Brenk_product_DB_Current.xml"},
         FailingCase{"BadPattern", WithBadPattern(), Products(kCleanResources),
-                    "Invalid Pattern in fill Idx=3 Name=Csík: 16 hexadecimal digits expected"},
+                    "Invalid Pattern in fill Idx=3 Name=Csík: 16 hexadecimal digits expected",
+                    "DIR/brenk_attributes.xml"},
         FailingCase{"InvalidUtf8", kAttributes,
                     "<Root><Colors><Color id=\"a\xC3\" displayName=\"x\"/></Colors></Root>", ""}),
     [](const testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
+
+TEST(BrenkPmCheck, AFatalTextIsFollowedByTheFileAndTheLinesCollectedSoFar) {
+    std::string attributes = kAttributes;
+    attributes.resize(attributes.find("<Green>"));  // inside the first surface colour
+    const Catalogue catalogue(attributes, Products(kCleanResources));
+    const std::string file = catalogue.Dir() + "/brenk_attributes.xml";
+    const auto result = BrenkPm({"check", "--data", catalogue.Dir()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    const std::string text = "Xml ImportError: No  result for query: Green(looking for double)\n";
+    const std::string trace =
+        "While reading " + file + ", the loaders had collected these lines:\nXml parse error: ";
+    EXPECT_EQ(result.err.substr(0, text.size() + trace.size()), text + trace) << result.err;
+    EXPECT_EQ(result.err.substr(result.err.size() - file.size() - 5), " in " + file + "\n");
+}
+
+TEST(BrenkPmCheck, AFolderInTheDataFilesPlaceIsAFileNotFound) {
+    const TempFolder folder;
+    std::filesystem::create_directory(folder / "brenk_attributes.xml");
+    const auto result = BrenkPm({"check", "--data", folder.Path().string()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "File not found: " + (folder / "brenk_attributes.xml").string() + "\n");
+}
 
 TEST(BrenkPmCheck, AMissingFileNamesTheFullPathAsTheAddOnBuildsIt) {
     const TempFolder empty;
@@ -263,6 +305,10 @@ struct CreateCase {
     const char* toolbox;
 };
 
+void PrintTo(const CreateCase& c, std::ostream* out) {
+    *out << c.usage;
+}
+
 std::vector<std::string> CreateArguments(const CreateCase& createCase) {
     const auto& s = createCase.selection;
     return {
@@ -307,6 +353,76 @@ INSTANTIATE_TEST_SUITE_P(
                    "skylight"}),
     [](const testing::TestParamInfo<CreateCase>& info) { return std::string(info.param.usage); });
 
+struct SymbolFieldCase {
+    const char* name;
+    CreateCase create;
+    const char* fillOf;  // "fill2D", "imageFill2D", or null for no 2D fill index written
+};
+
+void PrintTo(const SymbolFieldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BrenkPmSymbol : public testing::TestWithParam<SymbolFieldCase> {};
+
+// The project index of the fill that the variation names under `attribute` of its attributeIds.
+int FillIndexOf(const nlohmann::json& project, const std::string& variation,
+                const std::string& attribute) {
+    static const nlohmann::json dump = nlohmann::json::parse(BrenkPm({"dump"}).out);
+    std::string name;
+    for (const auto& entry : dump["variations"]) {
+        if (entry["id"] == variation) {
+            name = entry["attributeIds"][attribute].get<std::string>();
+        }
+    }
+    for (const auto& fill : project["attributes"]["fills"]) {
+        if (fill["name"] == name && !name.empty()) {
+            return fill["index"].get<int>();
+        }
+    }
+    ADD_FAILURE() << "no fill " << attribute << " of " << variation << " in the project";
+    return -1;
+}
+
+TEST_P(BrenkPmSymbol, TheSymbolChoiceSetsTheToolsFillFields) {
+    const SymbolFieldCase& c = GetParam();
+    const auto result = BrenkPm(CreateArguments(c.create));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto project = nlohmann::json::parse(result.out)["project"];
+    const std::string& variation = c.create.selection[3];
+    const int fillIndex = c.fillOf != nullptr ? FillIndexOf(project, variation, c.fillOf) : 0;
+    const auto& defaults = project["defaults"][c.create.toolbox];
+    EXPECT_EQ(defaults["fillIndex"], fillIndex);
+    EXPECT_EQ(defaults["fillPrefix"], 0);
+    if (std::string(c.create.usage) == "roof") {
+        EXPECT_EQ(defaults["fillSwitchFirst"], c.fillOf != nullptr ? 1 : 0);
+        EXPECT_EQ(defaults["fillSwitchSecond"], c.fillOf != nullptr ? 1 : 0);
+        EXPECT_EQ(defaults["furtherField"], 1);
+        EXPECT_EQ(project["toolbox"], "roof");
+    } else {
+        // The fill tool without a symbol is left alone altogether.
+        const bool written = c.fillOf != nullptr;
+        EXPECT_EQ(defaults["furtherField"], written ? 1 : 0);
+        EXPECT_EQ(defaults["firstOwnField"], 0);
+        EXPECT_EQ(defaults["furtherShortField"], 0);
+        EXPECT_EQ(project["toolbox"], written ? nlohmann::json("fill") : nlohmann::json());
+    }
+}
+
+const std::vector<std::string> kRoofVariation = {"magasep", "MB-FR", "MB-FR-PN", "MB-FR-PN-001"};
+const std::vector<std::string> kFillVariation = {"magasep", "MB-HT", "MB-HT-KT", "MB-HT-KT-001"};
+
+INSTANTIATE_TEST_SUITE_P(
+    RoofAndFill, BrenkPmSymbol,
+    testing::Values(
+        SymbolFieldCase{"RoofVector", {"roof", kRoofVariation, "vector", "roof"}, "fill2D"},
+        SymbolFieldCase{"RoofBitmap", {"roof", kRoofVariation, "bitmap", "roof"}, nullptr},
+        SymbolFieldCase{"RoofNone", {"roof", kRoofVariation, "none", "roof"}, nullptr},
+        SymbolFieldCase{"FillVector", {"fill", kFillVariation, "vector", "fill"}, "fill2D"},
+        SymbolFieldCase{"FillBitmap", {"fill", kFillVariation, "bitmap", "fill"}, "imageFill2D"},
+        SymbolFieldCase{"FillNone", {"fill", kFillVariation, "none", "fill"}, nullptr}),
+    [](const testing::TestParamInfo<SymbolFieldCase>& info) { return info.param.name; });
+
 TEST(BrenkPmCreate, ASecondRunOnTheSavedProjectOverwritesInsteadOfDuplicating) {
     const TempFolder folder;
     const std::string saved = (folder.Path() / "project.json").string();
@@ -333,6 +449,31 @@ TEST(BrenkPmCreate, ASecondRunOnTheSavedProjectOverwritesInsteadOfDuplicating) {
     }
 }
 
+TEST(BrenkPmCreate, ASaveThatFailsPartwayKeepsTheOldProjectAndExitsWithTwo) {
+    const TempFolder folder;
+    const std::string saved = (folder.Path() / "project.json").string();
+    auto arguments = CreateArguments(
+        {"wall", {"magasep", "MB-FB", "MB-FB-30", "MB-FB-30-001"}, "vector", "wall"});
+    arguments.insert(arguments.end(), {"--save", saved});
+    ASSERT_EQ(BrenkPm(arguments).exitCode, 0);
+    std::ifstream file(saved, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(file), {}};
+    file.close();
+
+    // A file-size limit of 8 KiB stands for a disk that fills up while the project is written.
+    std::vector<std::string> limited = {"-c", "trap '' XFSZ; ulimit -f 16; exec \"$0\" \"$@\"",
+                                        BRENK_PM_PROGRAM};
+    limited.insert(limited.end(), arguments.begin(), arguments.end());
+    const auto result = RunProgram("/bin/sh", limited);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind(saved + ": the new file could not be written", 0), 0) << result.err;
+    std::ifstream after(saved, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == before)
+        << "the old project was changed";
+    EXPECT_FALSE(std::filesystem::exists(saved + ".new"));
+}
+
 TEST(BrenkPmCreate, ASelectionTheCatalogueLacksIsAnErrorAndCreatesNothing) {
     const TempFolder folder;
     const std::string saved = (folder.Path() / "project.json").string();
@@ -350,6 +491,129 @@ TEST(BrenkPmCreate, ASelectionTheCatalogueLacksIsAnErrorAndCreatesNothing) {
         EXPECT_NE(result.err.find("No "), std::string::npos) << result.err;
         EXPECT_FALSE(std::filesystem::exists(saved));
     }
+}
+
+const CreateCase kWall{"wall", {"magasep", "MB-FB", "MB-FB-30", "MB-FB-30-001"}, "vector", "wall"};
+
+// Runs brenk-pm with `folder` as the working folder.
+brenk::testing::ProgramResult BrenkPmIn(const std::string& folder,
+                                        const std::vector<std::string>& arguments) {
+    std::vector<std::string> shell = {"-c", "cd \"$0\" && exec \"$@\"", folder, BRENK_PM_PROGRAM};
+    shell.insert(shell.end(), arguments.begin(), arguments.end());
+    return RunProgram("/bin/sh", shell);
+}
+
+std::vector<std::string> With(std::vector<std::string> arguments,
+                              const std::vector<std::string>& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+TEST(BrenkPmCreate, RelativeFoldersAndFilesNameWhatTheirAbsoluteFormsName) {
+    for (const char* dot : {".", "./"}) {
+        const auto result = BrenkPmIn(kSample, With(CreateArguments(kWall), {"--data", dot}));
+        EXPECT_EQ(result.exitCode, 0) << dot << ": " << result.err;
+    }
+
+    const TempFolder folder;
+    const auto first = BrenkPmIn(
+        BPM_SOURCE_DIR, With(CreateArguments(kWall), {"--data", "data/sample", "--save",
+                                                      (folder.Path() / "p.json").string()}));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto second = BrenkPmIn(
+        folder.Path().string(), With(CreateArguments(kWall), {"--data", kSample + "/", "--project",
+                                                              "p.json", "--save", "./p.json"}));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const auto before = nlohmann::json::parse(first.out)["project"];
+    const auto after = nlohmann::json::parse(second.out)["project"];
+    EXPECT_EQ(after["libraries"].size(), 1u);
+    EXPECT_EQ(after["libraryParts"].size(), before["libraryParts"].size());
+    EXPECT_EQ(after["libraries"], before["libraries"]);
+}
+
+TEST(BrenkPmCreate, ASelectionTheDialogCouldNotMakeIsRefused) {
+    const auto wrongType = BrenkPm(
+        CreateArguments({"wall", {"kemeny", "MB-FB", "MB-FB-30", "MB-FB-30-001"}, "none", ""}));
+    EXPECT_EQ(wrongType.exitCode, 2);
+    EXPECT_EQ(wrongType.out, "");
+    EXPECT_EQ(wrongType.err, "Product family MB-FB is not in product type kemeny\n");
+    const auto wrongFamily = BrenkPm(
+        CreateArguments({"wall", {"magasep", "MB-HT", "MB-FB-30", "MB-FB-30-001"}, "none", ""}));
+    EXPECT_EQ(wrongFamily.exitCode, 2);
+    EXPECT_EQ(wrongFamily.err, "Product MB-FB-30 is not in product family MB-HT\n");
+}
+
+// A project saved by a first run, to be spoilt by each case.
+class BrenkPmProjectFile : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto first = BrenkPm(With(CreateArguments(kWall), {"--save", Saved()}));
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        createOutput = first.out;
+        std::ifstream file(Saved());
+        project = nlohmann::ordered_json::parse(file);
+    }
+    std::string Saved() const { return (folder.Path() / "project.json").string(); }
+    std::string Spoilt() const { return (folder.Path() / "spoilt.json").string(); }
+    brenk::testing::ProgramResult CreateFrom(const std::string& text) const {
+        folder.Write("spoilt.json", text);
+        return BrenkPm(With(CreateArguments(kWall), {"--project", Spoilt()}));
+    }
+
+    TempFolder folder;
+    std::string createOutput;
+    nlohmann::ordered_json project;
+};
+
+TEST_F(BrenkPmProjectFile, WhatIsNoProjectIsRefusedNamingTheFileAndTheMember) {
+    auto unknown = project;
+    unknown["layers"] = nlohmann::json::array();
+    auto wrongType = project;
+    wrongType["requests"] = nlohmann::json::object();
+    auto skinCount = project;
+    skinCount["attributes"]["composites"][0]["skinCount"] = 2;
+    auto lineCount = project;
+    lineCount["attributes"]["fills"][0]["lineCount"] = 9;
+    auto missing = project;
+    missing.erase("defaults");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {createOutput, "\"report\": not a member of a project"},
+        {"{}", "\"attributes\": missing; not a project"},
+        {missing.dump(), "\"defaults\": missing; not a project"},
+        {unknown.dump(), "\"layers\": not a member of a project"},
+        {wrongType.dump(), "\"requests\": expected a list"},
+        {skinCount.dump(), "attributes.composites[0]: the skin list does not hold skinCount"},
+        {lineCount.dump(), "attributes.fills[0]: the fill-line list does not hold lineCount"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto result = CreateFrom(text);
+        EXPECT_EQ(result.exitCode, 2) << message;
+        EXPECT_EQ(result.out, "") << message;
+        EXPECT_EQ(result.err.rfind("project file " + Spoilt() + ": " + message, 0), 0)
+            << result.err;
+    }
+
+    std::filesystem::create_directory(folder / "folder.json");
+    const std::string folderPath = (folder / "folder.json").string();
+    const auto result = BrenkPm(With(CreateArguments(kWall), {"--project", folderPath}));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "File not found: " + folderPath + "\n");
+}
+
+TEST_F(BrenkPmProjectFile, LibraryPartsWithoutAnIdentifierGetOne) {
+    for (auto& part : project["libraryParts"]) {
+        part.erase("id");
+    }
+    const auto result = CreateFrom(project.dump());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto parts = nlohmann::json::parse(result.out)["project"]["libraryParts"];
+    ASSERT_EQ(parts.size(), project["libraryParts"].size());
+    std::set<std::string> ids;
+    for (const auto& part : parts) {
+        ids.insert(part["id"].get<std::string>());
+    }
+    EXPECT_EQ(ids.size(), parts.size()) << "each part has an identifier of its own";
+    EXPECT_EQ(ids.count(""), 0u);
 }
 
 TEST(BrenkPmCommandLine, HelpAndVersionAnswerWithoutLoadingAnything) {

@@ -1,7 +1,14 @@
 #include "CommandStatus.hpp"
 
+#include <cstdint>
 #include <exception>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
+
+#include "GSErrCode.hpp"
+#include "GSException.hpp"
+#include "LoadTrace.hpp"
 
 namespace brenk::tools {
 
@@ -9,13 +16,32 @@ int StatusOfErrorText(const std::string& errorText) {
     return errorText.find_first_not_of('\n') == std::string::npos ? kClean : kProblems;
 }
 
+std::string HostErrorText(std::int32_t code) {
+    std::ostringstream text;
+    text << "error code 0x" << std::hex << std::uppercase << std::setw(8) << std::setfill('0')
+         << static_cast<std::uint32_t>(code) << " (" << platform::ErrorName(code) << ")";
+    return text.str();
+}
+
 int RunGuarded(const std::function<int()>& command) {
+    const valkor::LoadTrace trace;
     try {
         return command();
+    } catch (const valkor::ac::interop::GSException& error) {
+        std::cerr << error.what() << "\n"
+                  << "The host call "
+                  << (error.Operation().empty() ? "(unnamed)" : error.Operation())
+                  << " failed with " << HostErrorText(error.ErrorCode()) << "\n";
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
     } catch (...) {
         std::cerr << "Unknown error\n";
+    }
+    if (!trace.FailedFile().empty()) {
+        const std::string& lines = trace.CollectedLines();
+        std::cerr << "While reading " << trace.FailedFile() << ", the loaders had collected "
+                  << (lines.empty() ? "no lines." : "these lines:") << "\n"
+                  << lines;
     }
     return kFailed;
 }

@@ -15,6 +15,9 @@ int StatusOfErrorText(const std::string& errorText);
 
 // Runs `command` and turns any exception into kFailed, with its what() text and one line break
 // on standard error and nothing on standard output; a catalogue fault must never crash the tool.
+// After the text come, on standard error: for a failed host call (GSException), one line naming
+// the operation and the error code; for a data file whose reading threw, one line naming the file
+// and the lines the loaders had collected until then (such as "Xml parse error: ...").
 int RunGuarded(const std::function<int()>& command);
 
 }  // namespace brenk::tools

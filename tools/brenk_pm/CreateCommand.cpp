@@ -48,8 +48,18 @@ void ActivateFolderLibrary(platform::Host& host, const std::string& dataFolder) 
     throw std::invalid_argument("No " + what + " " + id + " in the catalogue");
 }
 
+// The dialog offers only the selected type's families and the selected family's products.
+template <class Child, class Parent>
+void RequireChildOf(const std::shared_ptr<Child>& child, const std::shared_ptr<Parent>& parent,
+                    const std::string& childWhat, const std::string& parentWhat) {
+    if (child->GetParent() != parent) {
+        throw std::invalid_argument(childWhat + " " + valkor::ToUtf8(child->id) + " is not in " +
+                                    parentWhat + " " + valkor::ToUtf8(parent->id));
+    }
+}
+
 // Selects type, family, product, variation and usage as the dialog does, and fails on the first
-// one the catalogue lacks.
+// one the catalogue lacks or the dialog would not offer.
 void Select(ApplicationController& controller, const CreateRequest& request) {
     const ProductDB& db = controller.GetProductDB();
     const std::wstring typeId = valkor::ToWide(request.type);
@@ -61,11 +71,13 @@ void Select(ApplicationController& controller, const CreateRequest& request) {
     if (!family) {
         Missing("product family", request.family);
     }
+    RequireChildOf(family, controller.GetProductType(), "Product family", "product type");
     controller.SelectProductFamily(family, false);
     const auto product = db.FindProduct(valkor::ToWide(request.product));
     if (!product) {
         Missing("product", request.product);
     }
+    RequireChildOf(product, family, "Product", "product family");
     controller.SelectProduct(product);
 
     const std::wstring variationId = valkor::ToWide(request.variation);

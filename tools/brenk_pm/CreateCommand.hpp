@@ -20,8 +20,9 @@ struct CreateRequest {
 };
 
 // Builds the controller on the folder inside a simulated ArchiCAD, selects as the dialog would,
-// creates, and prints {"report", "project"} as JSON. A selection the catalogue does not hold
-// throws before anything is created. Returns the exit status of the report's text.
+// creates, and prints {"report", "project"} as JSON. A selection the catalogue does not hold, or
+// that the dialog could not make (a family not in the type, a product not in the family), throws
+// before anything is created. Returns the exit status of the report's text.
 int RunCreate(const CreateRequest& request);
 
 }  // namespace brenk::tools

@@ -30,4 +30,16 @@ std::string DefaultDataFolder() {
     return relative.string();
 }
 
+std::string AbsoluteNormalPath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path normal = std::filesystem::absolute(path, error).lexically_normal();
+    if (error) {
+        normal = std::filesystem::path(path).lexically_normal();
+    }
+    if (!normal.has_filename() && normal.has_relative_path()) {
+        normal = normal.parent_path();
+    }
+    return normal.string();
+}
+
 }  // namespace brenk::tools

@@ -9,4 +9,8 @@ namespace brenk::tools {
 // relative to the working folder.
 std::string DefaultDataFolder();
 
+// The path made absolute against the working folder and lexically normal, without a trailing
+// separator, so that "sample", "./sample/" and its absolute form name one folder the same way.
+std::string AbsoluteNormalPath(const std::string& path);
+
 }  // namespace brenk::tools

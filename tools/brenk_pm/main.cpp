@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "CatalogueJson.hpp"
@@ -85,6 +86,14 @@ int main(int argc, char** argv) {
 
     if (dataFolder.empty()) {
         dataFolder = DefaultDataFolder();
+    }
+    // Relative paths would reach the add-on's paths as they are, where "." has no folder to
+    // take and a saved project's library paths would not match the same folder named otherwise.
+    dataFolder = AbsoluteNormalPath(dataFolder);
+    for (std::optional<std::string>* file : {&create.projectFile, &create.saveFile}) {
+        if (*file) {
+            **file = AbsoluteNormalPath(**file);
+        }
     }
     if (check->parsed()) {
         return RunGuarded([&] { return Check(dataFolder); });
