@@ -6,6 +6,8 @@ find_package(utf8cpp REQUIRED)
 find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
+# Only the host substitutes for the dialog manager, the graphics libraries and the shell use Qt.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 
 if(BPM_BUILD_TESTS)
   find_package(GTest REQUIRED)

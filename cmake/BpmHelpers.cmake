@@ -35,10 +35,10 @@ function(bpm_add_library name)
   bpm_target_warnings(${name})
 endfunction()
 
-# bpm_add_test(name SOURCES ... DEPENDS ...)
-# One GoogleTest binary, registered with ctest test by test.
+# bpm_add_test(name SOURCES ... DEPENDS ... [ENVIRONMENT VAR=value ...])
+# One GoogleTest binary, registered with ctest test by test; ENVIRONMENT is set for each test.
 function(bpm_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;ENVIRONMENT" ${ARGN})
   add_executable(${name})
   target_sources(${name} PRIVATE ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} bpm_test_support
@@ -47,5 +47,9 @@ function(bpm_add_test name)
     BPM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     BPM_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   bpm_target_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  if(ARG_ENVIRONMENT)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  endif()
 endfunction()

@@ -1,0 +1,39 @@
+#pragma once
+
+// Internal to bpm_dg: the native side of DG::Icon.
+
+#include <QIcon>
+#include <QPixmap>
+#include <cstdint>
+
+#include "platform/dg/Icon.hpp"
+#include "platform/resources/ResourceType.hpp"
+
+namespace DG {
+
+struct Icon::Data {
+    QPixmap pixmap;
+    QIcon icon;
+};
+
+namespace detail {
+
+struct IconAccess {
+    // Empty for a null pixmap.
+    static Icon Make(const QPixmap& pixmap);
+    // The module's image of the preferred type, else of the other image type; empty when there
+    // is none or it does not decode.
+    static Icon FromModule(ResourceModule module, std::int32_t number,
+                           platform::resources::ResourceType preferred);
+
+    // Null for an empty icon.
+    static const QIcon* NativeIcon(const Icon& icon) {
+        return icon.data ? &icon.data->icon : nullptr;
+    }
+    static const QPixmap* NativePixmap(const Icon& icon) {
+        return icon.data ? &icon.data->pixmap : nullptr;
+    }
+};
+
+}  // namespace detail
+}  // namespace DG

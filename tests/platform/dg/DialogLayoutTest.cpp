@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <ostream>
+#include <string>
+
+#include "DialogFixture.hpp"
+#include "TempFolder.hpp"
+#include "platform/dg/Automation.hpp"
+#include "platform/dg/Errors.hpp"
+#include "platform/dg/Icon.hpp"
+#include "platform/dg/PopUp.hpp"
+#include "platform/dg/SingleSelListView.hpp"
+#include "platform/resources/ResourceImage.hpp"
+
+namespace bpm::testing {
+namespace {
+
+namespace automation = DG::Automation;
+using platform::resources::PixelRect;
+namespace td = test_dialog;
+
+struct ExpectedItem {
+    short number;
+    std::string kind;
+    PixelRect rect;
+    std::string text;
+};
+
+TEST_F(DialogTest, EveryItemStandsAtItsRectangleWithItsKindAndText) {
+    const auto dialog = NewDialog();
+    const automation::DialogState state = automation::Describe(*dialog);
+    EXPECT_EQ(state.title, "Próba párbeszéd");
+    EXPECT_EQ(state.frame, (PixelRect{40, 30, 480, 360}));
+    EXPECT_EQ(dialog->GetItemCount(), 13);
+
+    // The pop-up shows as high as its first further value.
+    const ExpectedItem expected[] = {
+        {1, "button", {370, 326, 100, 24}, "Létrehozás"},
+        {2, "button", {260, 326, 100, 24}, "Mégsem"},
+        {3, "separator", {4, 4, 472, 352}, ""},
+        {4, "picture", {10, 10, 100, 60}, ""},
+        {5, "iconButton", {120, 10, 48, 40}, ""},
+        {6, "radioButton", {180, 10, 250, 22}, " Vektoros 2D szimbólum"},
+        {7, "radioButton", {180, 34, 250, 22}, " Bittérképes 2D szimbólum"},
+        {8, "radioButton", {180, 56, 130, 20}, "Egyedül"},
+        {9, "staticText", {10, 82, 70, 18}, "Rakásminta:"},
+        {10, "popUp", {90, 78, 200, 22}, ""},
+        {11, "listView", {10, 110, 220, 200}, ""},
+        {12, "listView", {240, 110, 230, 200}, ""},
+        {13, "separator", {10, 318, 460, 1}, ""},
+    };
+    ASSERT_EQ(state.items.size(), std::size(expected));
+    for (const ExpectedItem& item : expected) {
+        const automation::ItemState& shown = state.items[static_cast<std::size_t>(item.number) - 1];
+        SCOPED_TRACE("item " + std::to_string(item.number));
+        EXPECT_EQ(shown.number, item.number);
+        EXPECT_EQ(shown.kind, item.kind);
+        EXPECT_EQ(shown.rect, item.rect);
+        EXPECT_EQ(shown.text, item.text);
+        EXPECT_TRUE(shown.enabled);
+        EXPECT_TRUE(shown.visible);
+        EXPECT_FALSE(shown.checked);
+        EXPECT_EQ(shown.selected, 0);
+        EXPECT_TRUE(shown.entries.empty());
+    }
+}
+
+struct BrokenCase {
+    std::string name;
+    std::function<void(platform::resources::ResourceImageWriter&)> change;
+    short dialogNumber;
+    std::string message;
+};
+
+void PrintTo(const BrokenCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class BrokenResourceTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenResourceTest, ConstructionThrowsNamingWhatIsWrong) {
+    const BrokenCase& broken = GetParam();
+    platform::resources::ResourceImageWriter writer;
+    broken.change(writer);
+    const std::vector<std::byte> image = writer.Finish();
+    const platform::resources::ScopedModule module(image);
+    try {
+        DG::ModalDialog dialog(module.Id(), broken.dialogNumber);
+        FAIL() << "no exception";
+    } catch (const DG::ResourceError& error) {
+        EXPECT_NE(std::string(error.what()).find(broken.message), std::string::npos)
+            << error.what();
+    }
+}
+
+platform::resources::DialogResource WithItemImage(std::int32_t image) {
+    platform::resources::DialogResource dialog = td::Resource();
+    dialog.items[td::Banner - 1].image = image;
+    return dialog;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, BrokenResourceTest,
+    ::testing::Values(BrokenCase{"MissingDialog", [](auto&) {}, 9100, "has no dialog 9100"},
+                      BrokenCase{"MissingPicture",
+                                 [](auto& writer) { writer.AddDialog(9100, WithItemImage(4242)); },
+                                 9100, "item 4 (picture) names picture 4242"},
+                      BrokenCase{"UndecodablePicture",
+                                 [](auto& writer) {
+                                     writer.AddDialog(9100, WithItemImage(9001));
+                                     const std::string junk = "junk";
+                                     writer.AddImage(
+                                         platform::resources::ResourceType::Picture, 9001,
+                                         std::as_bytes(std::span(junk.data(), junk.size())));
+                                 },
+                                 9100, "cannot decode"},
+                      BrokenCase{"EmptyClientArea",
+                                 [](auto& writer) {
+                                     platform::resources::DialogResource dialog;
+                                     dialog.title = "Üres";
+                                     writer.AddDialog(9100, dialog);
+                                 },
+                                 9100, "empty client area (0 x 0)"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+TEST(UnregisteredModuleTest, ConstructionThrowsNamingTheModule) {
+    EXPECT_THROW(
+        {
+            try {
+                DG::ModalDialog dialog(987654, 9100);
+            } catch (const DG::ResourceError& error) {
+                EXPECT_STREQ(error.what(), "resource module 987654 is not registered");
+                throw;
+            }
+        },
+        DG::ResourceError);
+}
+
+class ScreenshotTest : public DialogTest {
+protected:
+    static QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y).rgb(); }
+
+    // Fills the two lists: three rows and six tiles, each with an icon.
+    void Fill(DG::ModalDialog& dialog) const {
+        DG::SingleSelListView rows(dialog, td::RowList);
+        for (const char* text : {"Első termék", "Második termék", "Harmadik termék"}) {
+            rows.AppendItem();
+            rows.SetItemText(DG::LastItem, GS::UniString(text));
+            rows.SetItemIcon(DG::LastItem, DG::Icon(Module(), td::RowIcon));
+        }
+        DG::SingleSelListView tiles(dialog, td::TileList);
+        for (int i = 0; i < 6; ++i) {
+            tiles.AppendItem();
+            tiles.SetItemText(DG::LastItem, GS::UniString("Változat"));
+            tiles.SetItemIcon(DG::LastItem, DG::Icon(Module(), td::TileIcon));
+        }
+        DG::PopUp popUp(dialog, td::FilterPopUp);
+        popUp.AppendItem();
+        popUp.SetItemText(DG::LastItem, GS::UniString("Összes rakásminta"));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ScreenshotTest, ShowsPicturesIconsAndEntriesWhereTheResourcePutsThem) {
+    const auto dialog = NewDialog();
+    Fill(*dialog);
+    const auto path = folder / "dialog.png";
+    automation::Screenshot(*dialog, path);
+    const QImage shot(QString::fromStdString(path.string()));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.width(), 480);
+    EXPECT_EQ(shot.height(), 360);
+
+    EXPECT_EQ(At(shot, 60, 40), td::Red) << "inside the picture";
+    EXPECT_EQ(At(shot, 144, 30), td::Blue) << "the icon button's icon";
+
+    // Rows of 200 x 24 with the 30 x 20 image area 2 pixels in: image centres at x 27,
+    // y 122 + 24 k (give or take the list's frame).
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(At(shot, 28, 123 + 24 * row), td::Green) << "row " << row;
+    }
+    EXPECT_NE(At(shot, 28, 123 + 24 * 3), td::Green) << "no fourth row";
+
+    // Tiles of 50 x 40, four to a row, with the 40 x 30 image area 5 pixels in.
+    for (int tile = 0; tile < 6; ++tile) {
+        const int x = 240 + 26 + 50 * (tile % 4);
+        const int y = 110 + 21 + 40 * (tile / 4);
+        EXPECT_EQ(At(shot, x, y), td::Orange) << "tile " << tile;
+    }
+    EXPECT_NE(At(shot, 240 + 26 + 50 * 2, 110 + 21 + 40), td::Orange) << "no seventh tile";
+}
+
+TEST_F(ScreenshotTest, AFileThatCannotBeWrittenThrowsWithTheReason) {
+    const auto dialog = NewDialog();
+    const auto path = folder / "no such folder" / "dialog.png";
+    try {
+        automation::Screenshot(*dialog, path);
+        FAIL() << "no exception";
+    } catch (const automation::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot be written to " + path.string()),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace bpm::testing

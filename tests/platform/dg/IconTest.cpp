@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <vector>
+
+#include "DialogFixture.hpp"
+#include "platform/dg/Application.hpp"
+#include "platform/dg/Icon.hpp"
+
+namespace bpm::testing {
+namespace {
+
+namespace td = test_dialog;
+using IconTest = DialogTest;
+
+TEST_F(IconTest, AModuleGivesItsIconsAndPicturesByNumber) {
+    const DG::Icon icon(Module(), td::RowIcon);
+    const DG::Icon picture(Module(), td::BannerPicture);
+    EXPECT_FALSE(icon.IsEmpty());
+    EXPECT_EQ(icon.GetWidth(), 30);
+    EXPECT_EQ(icon.GetHeight(), 20);
+    EXPECT_EQ(picture.GetWidth(), 100);
+    EXPECT_EQ(picture.GetHeight(), 60);
+
+    const DG::Icon copy = icon;
+    EXPECT_EQ(copy.GetWidth(), 30);
+}
+
+TEST_F(IconTest, WhatCannotBeShownGivesAnEmptyIcon) {
+    for (const DG::Icon& icon :
+         {DG::Icon(), DG::Icon(Module(), 4242), DG::Icon(Module(), td::BrokenIcon),
+          DG::Icon(987654, td::RowIcon)}) {
+        EXPECT_TRUE(icon.IsEmpty());
+        EXPECT_EQ(icon.GetWidth(), 0);
+        EXPECT_EQ(icon.GetHeight(), 0);
+    }
+}
+
+TEST(IconFromPixelsTest, TakesPremultipliedPixelsAndRefusesTooFew) {
+    const std::vector<std::uint32_t> pixels(6, 0xFF336699U);
+    const DG::Icon icon = DG::Icon::FromPixels(3, 2, pixels);
+    EXPECT_EQ(icon.GetWidth(), 3);
+    EXPECT_EQ(icon.GetHeight(), 2);
+    EXPECT_TRUE(DG::Icon::FromPixels(3, 3, pixels).IsEmpty());
+    EXPECT_TRUE(DG::Icon::FromPixels(0, 2, pixels).IsEmpty());
+    EXPECT_TRUE(DG::Icon::FromPixels(-3, -2, pixels).IsEmpty());
+}
+
+TEST(ApplicationTest, OneWidgetApplicationServesTheProcessOffscreen) {
+    DG::EnsureApplication();
+    QCoreApplication* first = QCoreApplication::instance();
+    ASSERT_NE(first, nullptr);
+    DG::EnsureApplication();
+    EXPECT_EQ(QCoreApplication::instance(), first);
+    EXPECT_EQ(QGuiApplication::platformName(), "offscreen");
+}
+
+}  // namespace
+}  // namespace bpm::testing

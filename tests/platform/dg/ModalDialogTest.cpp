@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <stdexcept>
+#include <string>
+
+#include "DialogFixture.hpp"
+#include "platform/dg/Automation.hpp"
+#include "platform/dg/Button.hpp"
+#include "platform/dg/PopUp.hpp"
+
+namespace bpm::testing {
+namespace {
+
+namespace automation = DG::Automation;
+namespace td = test_dialog;
+
+// Each test sets its own hook; none survives it.
+class ModalDialogTest : public DialogTest {
+protected:
+    ~ModalDialogTest() override { automation::SetModalHook({}); }
+
+    std::unique_ptr<DG::ModalDialog> dialog = NewDialog();
+    RecordingObserver observer;
+};
+
+TEST_F(ModalDialogTest, TheHookRunsWhileTheDialogIsOpenAndAbortEndsIt) {
+    int calls = 0;
+    automation::SetModalHook([&](DG::ModalDialog& open) {
+        ++calls;
+        EXPECT_EQ(&open, dialog.get());
+        EXPECT_EQ(automation::CurrentModalDialog(), dialog.get());
+        open.Abort();
+        EXPECT_EQ(automation::CurrentModalDialog(), dialog.get()) << "until Invoke returns";
+    });
+    EXPECT_EQ(automation::CurrentModalDialog(), nullptr);
+    dialog->Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(automation::CurrentModalDialog(), nullptr);
+    // It can be shown again.
+    dialog->Invoke();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ModalDialogTest, AHandlerCanCloseTheDialog) {
+    DG::Button cancel(*dialog, td::CancelButton);
+    cancel.Attach(observer);
+    observer.then = [&] { dialog->Abort(); };
+    automation::SetModalHook(
+        [](DG::ModalDialog& open) { automation::Click(open, td::CancelButton); });
+    dialog->Invoke();
+    EXPECT_EQ(observer.events.front(), "click 2");
+}
+
+TEST_F(ModalDialogTest, ClosingTheWindowEndsItWithoutAnyEvent) {
+    DG::Button cancel(*dialog, td::CancelButton);
+    cancel.Attach(observer);
+    automation::SetModalHook([](DG::ModalDialog& open) { automation::CloseWindow(open); });
+    dialog->Invoke();
+    EXPECT_TRUE(observer.events.empty());
+    EXPECT_THROW(automation::CloseWindow(*dialog), automation::Error) << "no longer open";
+}
+
+TEST_F(ModalDialogTest, WhenTheHookLeavesItOpenTheModalLoopRunsUntilItCloses) {
+    automation::SetModalHook([&](DG::ModalDialog& open) {
+        QTimer::singleShot(0, [&open] { automation::Click(open, td::CreateButton); });
+    });
+    DG::Button create(*dialog, td::CreateButton);
+    create.Attach(observer);
+    observer.then = [&] { dialog->Abort(); };
+    dialog->Invoke();
+    EXPECT_EQ(observer.events.front(), "click 1");
+}
+
+TEST_F(ModalDialogTest, AHandlersExceptionClosesTheDialogAndLeavesInvoke) {
+    DG::PopUp popUp(*dialog, td::FilterPopUp);
+    popUp.AppendItem();
+    popUp.AppendItem();
+    popUp.Attach(observer);
+    observer.then = [] { throw std::runtime_error("a controller fault"); };
+    automation::SetModalHook([](DG::ModalDialog& open) {
+        QTimer::singleShot(0, [&open] {
+            // The act throws where it is made; the dialog closes and Invoke returns.
+            EXPECT_THROW(automation::Pick(open, td::FilterPopUp, 2), std::runtime_error);
+        });
+    });
+    EXPECT_NO_THROW(dialog->Invoke());
+
+    // Within the hook the act itself throws, and so does Invoke.
+    automation::SetModalHook(
+        [](DG::ModalDialog& open) { automation::Pick(open, td::FilterPopUp, 1); });
+    try {
+        dialog->Invoke();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "a controller fault");
+    }
+    EXPECT_EQ(automation::CurrentModalDialog(), nullptr);
+    EXPECT_EQ(observer.events.size(), 2U);
+}
+
+TEST_F(ModalDialogTest, AnExceptionFromTheHookClosesTheDialogAndLeavesInvoke) {
+    automation::SetModalHook([](DG::ModalDialog&) { throw std::invalid_argument("bad script"); });
+    EXPECT_THROW(dialog->Invoke(), std::invalid_argument);
+    EXPECT_EQ(automation::CurrentModalDialog(), nullptr);
+}
+
+TEST_F(ModalDialogTest, AnOpenDialogCannotBeInvokedAgain) {
+    automation::SetModalHook([](DG::ModalDialog& open) {
+        EXPECT_THROW(open.Invoke(), std::logic_error);
+        open.Abort();
+    });
+    dialog->Invoke();
+}
+
+TEST_F(ModalDialogTest, ActsOutsideInvokeReportAHandlersExceptionAtOnce) {
+    DG::Button create(*dialog, td::CreateButton);
+    create.Attach(observer);
+    observer.then = [] { throw std::runtime_error("at once"); };
+    EXPECT_THROW(automation::Click(*dialog, td::CreateButton), std::runtime_error);
+    // Nothing is left over for the next act.
+    observer.then = nullptr;
+    EXPECT_NO_THROW(automation::Click(*dialog, td::CreateButton));
+}
+
+TEST_F(ModalDialogTest, NestedDialogsAreCurrentInnermostFirst) {
+    const auto inner = NewDialog();
+    std::vector<DG::ModalDialog*> seen;
+    automation::SetModalHook([&](DG::ModalDialog& open) {
+        seen.push_back(automation::CurrentModalDialog());
+        if (&open == dialog.get()) {
+            inner->Invoke();
+            seen.push_back(automation::CurrentModalDialog());
+        }
+        open.Abort();
+    });
+    dialog->Invoke();
+    EXPECT_EQ(seen, (std::vector<DG::ModalDialog*>{dialog.get(), inner.get(), dialog.get()}));
+}
+
+}  // namespace
+}  // namespace bpm::testing
