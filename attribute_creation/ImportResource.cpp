@@ -1,14 +1,14 @@
-#include "ImportResource.hpp"
+#include "attribute_creation/ImportResource.hpp"
 
 #include <cstdint>
 #include <cstring>
 #include <iomanip>
 #include <sstream>
 
-#include "AttributeAPIResourceBase.hpp"
-#include "Model2APIImporterContext.hpp"
-#include "TextConversion.hpp"
-#include "ZeroFilled.hpp"
+#include "attribute_creation/AttributeAPIResourceBase.hpp"
+#include "attribute_creation/Model2APIImporterContext.hpp"
+#include "platform/host/ZeroFilled.hpp"
+#include "support/TextConversion.hpp"
 
 namespace valkor::ac::interop {
 

@@ -22,12 +22,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "ApplicationController.hpp"
-#include "AttributeRecords.hpp"
-#include "Host.hpp"
-#include "ProjectAttributes.hpp"
-#include "RecordingReporter.hpp"
-#include "SimulatedArchiCAD.hpp"
+#include "bench/ProjectAttributes.hpp"
+#include "bench/RecordingReporter.hpp"
+#include "controller/ApplicationController.hpp"
+#include "platform/host/AttributeRecords.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "platform/simulator/SimulatedArchiCAD.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FreshRun.hpp"
+#include "bench/FreshRun.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,15 +1,15 @@
-#include "BrenkImportContext.hpp"
+#include "catalogue/BrenkImportContext.hpp"
 
 #include <algorithm>
 #include <array>
 #include <ostream>
 #include <string_view>
 
-#include "AttributeIdsReader.hpp"
-#include "ProductDB.hpp"
-#include "TextConversion.hpp"
-#include "VariationUsage.hpp"
-#include "XmlQuery.hpp"
+#include "catalogue/AttributeIdsReader.hpp"
+#include "catalogue/ProductDB.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "support/TextConversion.hpp"
+#include "support/XmlQuery.hpp"
 
 namespace brenk {
 

@@ -1,14 +1,14 @@
-#include "ApplicationController.hpp"
+#include "controller/ApplicationController.hpp"
 
 #include <array>
 #include <ostream>
 
-#include "AddOnPaths.hpp"
-#include "CatalogueStartup.hpp"
-#include "LoadAttributeDatabase.hpp"
-#include "ProductDBLoader.hpp"
-#include "VariationFilters.hpp"
-#include "VariationImport.hpp"
+#include "attribute_creation/VariationImport.hpp"
+#include "attributes/LoadAttributeDatabase.hpp"
+#include "catalogue/ProductDBLoader.hpp"
+#include "controller/CatalogueStartup.hpp"
+#include "controller/VariationFilters.hpp"
+#include "interop/AddOnPaths.hpp"
 
 namespace brenk {
 

@@ -1,10 +1,10 @@
-#include "CatalogueStartup.hpp"
+#include "controller/CatalogueStartup.hpp"
 
 #include <memory>
 #include <vector>
 
-#include "LoadAttributeDatabase.hpp"
-#include "ProductDBLoader.hpp"
+#include "attributes/LoadAttributeDatabase.hpp"
+#include "catalogue/ProductDBLoader.hpp"
 
 namespace brenk {
 

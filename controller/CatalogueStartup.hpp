@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "AttributeDatabase.hpp"
-#include "HasErrorStream.hpp"
-#include "IHasErrorStream.hpp"
-#include "ProductDB.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "catalogue/ProductDB.hpp"
+#include "support/HasErrorStream.hpp"
+#include "support/IHasErrorStream.hpp"
 
 namespace brenk {
 

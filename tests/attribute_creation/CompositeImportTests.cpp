@@ -1,18 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ImportFixture.hpp"
-#include "ValkorException.hpp"
+#include "support/ValkorException.hpp"
+#include "tests/attribute_creation/ImportFixture.hpp"
 
-namespace valkor::ac::interop {
+namespace bpm::testing {
 namespace {
 
+using namespace valkor;
+using namespace valkor::ac;
+using namespace valkor::ac::interop;
+
 using platform::AttributeType;
-using testing::Composite;
 using ::testing::ElementsAre;
-using testing::ImportTest;
-using testing::Material;
-using testing::Named;
 
 using CompositeImport = ImportTest;
 
@@ -93,4 +93,4 @@ TEST_F(CompositeImport, FailingSkinLeavesTheSkinsBeforeItInTheProject) {
 }
 
 }  // namespace
-}  // namespace valkor::ac::interop
+}  // namespace bpm::testing

@@ -5,16 +5,19 @@
 #include <ostream>
 #include <string>
 
-#include "Guid.hpp"
-#include "ImportFixture.hpp"
+#include "platform/host/Guid.hpp"
+#include "platform/simulator/GuidText.hpp"
+#include "tests/attribute_creation/ImportFixture.hpp"
 
-namespace valkor::ac::interop {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
+using namespace valkor::ac::interop;
 
 using platform::AttributeType;
 using platform::HostOperation;
-using testing::ImportTest;
-using testing::Surface;
 
 // 00112233-4455-6677-8899-aabbccddeeff in the host's layout.
 const API_Guid existingGuid{
@@ -111,7 +114,7 @@ TEST_F(ProjectGuid, ExistingGuidReachesTheModelInRfcByteOrder) {
 }
 
 TEST_F(ProjectGuid, NewAttributeGetsTheGuidTheProjectGaveIt) {
-    auto fill = testing::Named<VectorFillAttribute>(L"Vonalas");
+    auto fill = Named<VectorFillAttribute>(L"Vonalas");
 
     context.Import(fill);
 
@@ -121,4 +124,4 @@ TEST_F(ProjectGuid, NewAttributeGetsTheGuidTheProjectGaveIt) {
 }
 
 }  // namespace
-}  // namespace valkor::ac::interop
+}  // namespace bpm::testing

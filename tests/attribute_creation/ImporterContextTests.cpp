@@ -3,19 +3,19 @@
 
 #include <stdexcept>
 
-#include "ImportFixture.hpp"
-#include "ValkorException.hpp"
+#include "support/ValkorException.hpp"
+#include "tests/attribute_creation/ImportFixture.hpp"
 
-namespace valkor::ac::interop {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
+using namespace valkor::ac::interop;
 
 using platform::AttributeType;
 using platform::HostOperation;
 using ::testing::ElementsAre;
-using testing::ImportTest;
-using testing::Material;
-using testing::Named;
-using testing::Surface;
 
 // A fill of none of the three kinds: its Accept calls no Visit.
 class UnknownFill : public FillAttribute {};
@@ -116,4 +116,4 @@ TEST(ImporterContextWithoutHost, ImportNeedsAnInstalledHost) {
 }
 
 }  // namespace
-}  // namespace valkor::ac::interop
+}  // namespace bpm::testing

@@ -9,24 +9,25 @@
 #include <utility>
 #include <vector>
 
-#include "CompositeResource.hpp"
-#include "FixedText.hpp"
-#include "ImageFillResource.hpp"
-#include "ImportFixture.hpp"
-#include "SurfaceMaterialResource.hpp"
-#include "ZeroFilled.hpp"
+#include "attribute_creation/CompositeResource.hpp"
+#include "attribute_creation/ImageFillResource.hpp"
+#include "attribute_creation/SurfaceMaterialResource.hpp"
+#include "platform/host/FixedText.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "platform/host/ZeroFilled.hpp"
+#include "tests/attribute_creation/ImportFixture.hpp"
 
-namespace valkor::ac::interop {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
+using namespace valkor::ac::interop;
 
 using platform::AttributeType;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using testing::ImportTest;
-using testing::Material;
-using testing::Named;
 using ::testing::Pair;
-using testing::Surface;
 
 VectorFillLine Line(std::vector<double> dashes, std::vector<double> gaps) {
     VectorFillLine line;
@@ -289,4 +290,4 @@ TEST(ResourceRecord, StartsZeroInEveryByteWhateverTheMemoryHeldBefore) {
 }
 
 }  // namespace
-}  // namespace valkor::ac::interop
+}  // namespace bpm::testing

@@ -4,15 +4,17 @@
 #include <ostream>
 #include <string>
 
-#include "AttributeDatabase.hpp"
-#include "FixedText.hpp"
-#include "ImportFixture.hpp"
-#include "ProductVariation.hpp"
-#include "ValkorException.hpp"
-#include "VariationImport.hpp"
+#include "attribute_creation/VariationImport.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "platform/host/FixedText.hpp"
+#include "support/ValkorException.hpp"
+#include "tests/attribute_creation/ImportFixture.hpp"
 
-namespace brenk {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
 
 using platform::AttributeType;
 using ::testing::ElementsAre;
@@ -24,11 +26,6 @@ using valkor::ac::ImageFillAttribute;
 using valkor::ac::SurfaceMaterialAttribute;
 using valkor::ac::SymbolFillAttribute;
 using valkor::ac::VectorFillAttribute;
-using valkor::ac::interop::testing::Composite;
-using valkor::ac::interop::testing::ImportTest;
-using valkor::ac::interop::testing::Material;
-using valkor::ac::interop::testing::Named;
-using valkor::ac::interop::testing::Surface;
 
 const std::string tooLong =
     "Texture name too long for the host (at most 255 UTF-16 units) in attribute: ";
@@ -212,4 +209,4 @@ TEST_F(VariationImport, RejectedSurfaceIsIndexZeroForItsUsersAndItsFillIsNotImpo
 }
 
 }  // namespace
-}  // namespace brenk
+}  // namespace bpm::testing

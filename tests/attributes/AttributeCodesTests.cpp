@@ -5,10 +5,14 @@
 #include <ostream>
 #include <string>
 
-#include "AttributeCodes.hpp"
+#include "attributes/AttributeCodes.hpp"
 
-namespace valkor::ac::detail {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
+using namespace valkor::ac::detail;
 
 struct FlagCase {
     const char* text;
@@ -20,7 +24,7 @@ void PrintTo(const FlagCase& c, std::ostream* os) {
     *os << '"' << c.text << '"';
 }
 
-class FlagTokens : public testing::TestWithParam<FlagCase> {};
+class FlagTokens : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(FlagTokens, SetTheBitsOfExactlyMatchingTokens) {
     EXPECT_EQ(ParseFillFlags(GetParam().text), GetParam().fillFlags);
@@ -29,7 +33,7 @@ TEST_P(FlagTokens, SetTheBitsOfExactlyMatchingTokens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FlagTokens,
-    testing::Values(
+    ::testing::Values(
         FlagCase{"", 0, 0}, FlagCase{"ScaledFill", 1, 0}, FlagCase{"DrawingFill|SectionFill", 6, 0},
         // The empty token between the bars matches nothing.
         FlagCase{"SectionFill||ScaledFill", 3, 0},
@@ -50,18 +54,18 @@ void PrintTo(const SkinFlagCase& c, std::ostream* os) {
     *os << '"' << c.text << '"';
 }
 
-class SkinFlags : public testing::TestWithParam<SkinFlagCase> {};
+class SkinFlags : public ::testing::TestWithParam<SkinFlagCase> {};
 
 TEST_P(SkinFlags, AreOneWholeToken) {
     EXPECT_EQ(ParseSkinFlags(GetParam().text), GetParam().flags);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SkinFlags,
-                         testing::Values(SkinFlagCase{"SkinIsCore", 2},
-                                         SkinFlagCase{"SkinIsFinish", 32},
-                                         SkinFlagCase{"SkinIsCore|SkinIsFinish", 0},
-                                         SkinFlagCase{"skiniscore", 0},
-                                         SkinFlagCase{"SkinIsCore ", 0}, SkinFlagCase{"", 0}));
+                         ::testing::Values(SkinFlagCase{"SkinIsCore", 2},
+                                           SkinFlagCase{"SkinIsFinish", 32},
+                                           SkinFlagCase{"SkinIsCore|SkinIsFinish", 0},
+                                           SkinFlagCase{"skiniscore", 0},
+                                           SkinFlagCase{"SkinIsCore ", 0}, SkinFlagCase{"", 0}));
 
 struct PatternCase {
     const char* text;
@@ -72,7 +76,7 @@ void PrintTo(const PatternCase& c, std::ostream* os) {
     *os << '"' << c.text << '"';
 }
 
-class FillPatternText : public testing::TestWithParam<PatternCase> {};
+class FillPatternText : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(FillPatternText, NeedsSixteenHexadecimalDigits) {
     EXPECT_EQ(ParseFillPattern(GetParam().text), GetParam().pattern);
@@ -82,19 +86,19 @@ constexpr FillPattern kCounting = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xE
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FillPatternText,
-    testing::Values(PatternCase{"FF00FF00FF00FF00",
-                                FillPattern{0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0}},
-                    PatternCase{"0123456789ABCDEF", kCounting},
-                    PatternCase{"0123456789abcdef", kCounting},
-                    PatternCase{"0123456789aBcDeF", kCounting},
-                    // Only the first 16 characters count.
-                    PatternCase{"0123456789ABCDEFxyz", kCounting}, PatternCase{"", std::nullopt},
-                    PatternCase{"0", std::nullopt}, PatternCase{"0123456789ABCDE", std::nullopt},
-                    PatternCase{"0123456789ABCDEG", std::nullopt},
-                    PatternCase{"G123456789ABCDEF", std::nullopt},
-                    PatternCase{" 0123456789ABCDEF", std::nullopt},
-                    PatternCase{"0x23456789ABCDEF", std::nullopt},
-                    PatternCase{"0123456789ABCD EF", std::nullopt}));
+    ::testing::Values(PatternCase{"FF00FF00FF00FF00",
+                                  FillPattern{0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0}},
+                      PatternCase{"0123456789ABCDEF", kCounting},
+                      PatternCase{"0123456789abcdef", kCounting},
+                      PatternCase{"0123456789aBcDeF", kCounting},
+                      // Only the first 16 characters count.
+                      PatternCase{"0123456789ABCDEFxyz", kCounting}, PatternCase{"", std::nullopt},
+                      PatternCase{"0", std::nullopt}, PatternCase{"0123456789ABCDE", std::nullopt},
+                      PatternCase{"0123456789ABCDEG", std::nullopt},
+                      PatternCase{"G123456789ABCDEF", std::nullopt},
+                      PatternCase{" 0123456789ABCDEF", std::nullopt},
+                      PatternCase{"0x23456789ABCDEF", std::nullopt},
+                      PatternCase{"0123456789ABCD EF", std::nullopt}));
 
 }  // namespace
-}  // namespace valkor::ac::detail
+}  // namespace bpm::testing

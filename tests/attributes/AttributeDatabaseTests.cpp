@@ -6,15 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "AttributeDatabase.hpp"
-#include "AttributeXml.hpp"
-#include "ImageFillAttribute.hpp"
-#include "SymbolFillAttribute.hpp"
-#include "TextConversion.hpp"
-#include "VectorFillAttribute.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SymbolFillAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
+#include "support/TextConversion.hpp"
+#include "tests/attributes/AttributeXml.hpp"
 
-namespace valkor::ac {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
 
 template <class T>
 std::shared_ptr<T> Named(const char* name) {
@@ -23,7 +26,7 @@ std::shared_ptr<T> Named(const char* name) {
     return attribute;
 }
 
-class AttributeDatabaseFind : public testing::Test {
+class AttributeDatabaseFind : public ::testing::Test {
 protected:
     std::shared_ptr<SymbolFillAttribute> symbol = Named<SymbolFillAttribute>("Közös");
     std::shared_ptr<VectorFillAttribute> vector = Named<VectorFillAttribute>("Közös");
@@ -95,4 +98,4 @@ TEST(AttributeDatabase, LoadedSymbolFillIsFoundBeforeAVectorFillOfTheSameName) {
 }
 
 }  // namespace
-}  // namespace valkor::ac
+}  // namespace bpm::testing

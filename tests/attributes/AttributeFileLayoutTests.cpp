@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "AttributeDatabase.hpp"
-#include "AttributeXml.hpp"
-#include "TextConversion.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "support/TextConversion.hpp"
+#include "tests/attributes/AttributeXml.hpp"
 
-namespace valkor::ac {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
 
 using namespace attribute_xml;
 
@@ -205,4 +208,4 @@ TEST(AttributeFileLayout, FileWithoutGroupsGivesAnEmptyDatabase) {
 }
 
 }  // namespace
-}  // namespace valkor::ac
+}  // namespace bpm::testing

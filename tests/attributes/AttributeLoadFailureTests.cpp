@@ -6,15 +6,19 @@
 #include <ostream>
 #include <string>
 
-#include "AttributeXml.hpp"
-#include "FileNotFoundException.hpp"
-#include "LoadAttributeDatabase.hpp"
-#include "PugiXmlImportException.hpp"
-#include "ValkorException.hpp"
-#include "XmlQuery.hpp"
+#include "attributes/LoadAttributeDatabase.hpp"
+#include "support/FileNotFoundException.hpp"
+#include "support/PugiXmlImportException.hpp"
+#include "support/ValkorException.hpp"
+#include "support/XmlQuery.hpp"
+#include "tests/attributes/AttributeXml.hpp"
+#include "tests/common/TempFile.hpp"
 
-namespace valkor::ac {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
 
 using namespace attribute_xml;
 
@@ -29,7 +33,7 @@ void PrintTo(const MissingValueCase& c, std::ostream* os) {
     *os << c.description;
 }
 
-class MissingRequiredValue : public testing::TestWithParam<MissingValueCase> {};
+class MissingRequiredValue : public ::testing::TestWithParam<MissingValueCase> {};
 
 TEST_P(MissingRequiredValue, EndsTheLoadNamingQueryAndType) {
     try {
@@ -46,7 +50,7 @@ using importers::ImportTypeName;
 
 INSTANTIATE_TEST_SUITE_P(
     Values, MissingRequiredValue,
-    testing::Values(
+    ::testing::Values(
         MissingValueCase{"FillName",
                          File(Group("Fill Types", Replace(SymbolFill(1, "S"), "Name=\"S\"", ""))),
                          "@Name", ImportTypeName<std::wstring>()},
@@ -90,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                          "<SkinFaceLine><LineType>1</LineType>"
                                                          "</SkinFaceLine>"))),
             "Pen", ImportTypeName<std::int32_t>()}),
-    [](const testing::TestParamInfo<MissingValueCase>& info) { return info.param.description; });
+    [](const ::testing::TestParamInfo<MissingValueCase>& info) { return info.param.description; });
 
 struct PatternCase {
     const char* description;
@@ -102,7 +106,7 @@ void PrintTo(const PatternCase& c, std::ostream* os) {
     *os << c.description;
 }
 
-class InvalidPattern : public testing::TestWithParam<PatternCase> {};
+class InvalidPattern : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(InvalidPattern, EndsTheLoadNamingTheFill) {
     const std::string fill = Replace(VectorFill(12, "Tégla 45°"), GetParam().from, GetParam().to);
@@ -117,13 +121,13 @@ TEST_P(InvalidPattern, EndsTheLoadNamingTheFill) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, InvalidPattern,
-    testing::Values(PatternCase{"Missing", "<Pattern>FF00FF00FF00FF00</Pattern>", ""},
-                    PatternCase{"Empty", "<Pattern>FF00FF00FF00FF00</Pattern>", "<Pattern/>"},
-                    PatternCase{"Short", "FF00FF00FF00FF00", "FF00FF00FF00FF0"},
-                    PatternCase{"VeryShort", "FF00FF00FF00FF00", "F"},
-                    PatternCase{"NotHexadecimal", "FF00FF00FF00FF00", "FF00FF00FF00FFZ0"},
-                    PatternCase{"LeadingBlank", "FF00FF00FF00FF00", " FF00FF00FF00FF00"}),
-    [](const testing::TestParamInfo<PatternCase>& info) { return info.param.description; });
+    ::testing::Values(PatternCase{"Missing", "<Pattern>FF00FF00FF00FF00</Pattern>", ""},
+                      PatternCase{"Empty", "<Pattern>FF00FF00FF00FF00</Pattern>", "<Pattern/>"},
+                      PatternCase{"Short", "FF00FF00FF00FF00", "FF00FF00FF00FF0"},
+                      PatternCase{"VeryShort", "FF00FF00FF00FF00", "F"},
+                      PatternCase{"NotHexadecimal", "FF00FF00FF00FF00", "FF00FF00FF00FFZ0"},
+                      PatternCase{"LeadingBlank", "FF00FF00FF00FF00", " FF00FF00FF00FF00"}),
+    [](const ::testing::TestParamInfo<PatternCase>& info) { return info.param.description; });
 
 TEST(AttributeLoadFailure, MalformedUtf8InAWideTextEndsTheLoad) {
     EXPECT_THROW(Load(File(Group("Fill Types", SymbolFill(1, "\xC3")))), utf8::exception);
@@ -132,7 +136,7 @@ TEST(AttributeLoadFailure, MalformedUtf8InAWideTextEndsTheLoad) {
 }
 
 TEST(AttributeLoadFailure, MissingFileThrowsFileNotFound) {
-    const std::string path = testing::TempDir() + "/no_such_attribute_file.xml";
+    const std::string path = ::testing::TempDir() + "/no_such_attribute_file.xml";
     try {
         LoadAttributeDatabase(path);
         FAIL() << "the load went through";
@@ -143,7 +147,7 @@ TEST(AttributeLoadFailure, MissingFileThrowsFileNotFound) {
 
 TEST(AttributeLoadFailure, FileWithoutTheRootThrows) {
     for (const char* content : {"hello", "<AttributeFile/>", "<RegisteredAttributes/>"}) {
-        const TemporaryFile file(content);
+        const TempFile file("attributes.xml", content);
         try {
             LoadAttributeDatabase(file.Path());
             FAIL() << "the load went through for " << content;
@@ -157,4 +161,4 @@ TEST(AttributeLoadFailure, FileWithoutTheRootThrows) {
 }
 
 }  // namespace
-}  // namespace valkor::ac
+}  // namespace bpm::testing

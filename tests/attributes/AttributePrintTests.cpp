@@ -6,16 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "BuildingMaterialAttribute.hpp"
-#include "CompositeAttribute.hpp"
-#include "ImageFillAttribute.hpp"
-#include "SurfaceMaterialAttribute.hpp"
-#include "SymbolFillAttribute.hpp"
-#include "TextConversion.hpp"
-#include "VectorFillAttribute.hpp"
+#include "attributes/BuildingMaterialAttribute.hpp"
+#include "attributes/CompositeAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
+#include "attributes/SymbolFillAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
+#include "support/TextConversion.hpp"
 
-namespace valkor::ac {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
 
 const std::string kNilGuidLine = "Guid: 00000000-0000-0000-0000-000000000000\n";
 
@@ -91,7 +94,7 @@ void PrintTo(const VectorLineCase& c, std::ostream* os) {
     *os << c.description;
 }
 
-class VectorFillPrint : public testing::TestWithParam<VectorLineCase> {};
+class VectorFillPrint : public ::testing::TestWithParam<VectorLineCase> {};
 
 TEST_P(VectorFillPrint, ListsDashesOnlyWhenEachHasItsGap) {
     auto fill = MakeFill<VectorFillAttribute>("V");
@@ -111,11 +114,11 @@ TEST_P(VectorFillPrint, ListsDashesOnlyWhenEachHasItsGap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, VectorFillPrint,
-    testing::Values(VectorLineCase{"Pairs", {1, 3}, {2, 4}, " Dash=1 Gap=2 Dash=3 Gap=4"},
-                    VectorLineCase{"Solid", {}, {}, ""},
-                    VectorLineCase{"MoreDashes", {1, 3}, {2}, ""},
-                    VectorLineCase{"MoreGaps", {1}, {2, 4}, ""}),
-    [](const testing::TestParamInfo<VectorLineCase>& info) { return info.param.description; });
+    ::testing::Values(VectorLineCase{"Pairs", {1, 3}, {2, 4}, " Dash=1 Gap=2 Dash=3 Gap=4"},
+                      VectorLineCase{"Solid", {}, {}, ""},
+                      VectorLineCase{"MoreDashes", {1, 3}, {2}, ""},
+                      VectorLineCase{"MoreGaps", {1}, {2, 4}, ""}),
+    [](const ::testing::TestParamInfo<VectorLineCase>& info) { return info.param.description; });
 
 TEST(AttributePrint, VectorFillWithoutLines) {
     auto fill = MakeFill<VectorFillAttribute>("V");
@@ -180,4 +183,4 @@ TEST(AttributePrint, BuildingMaterial) {
 }
 
 }  // namespace
-}  // namespace valkor::ac
+}  // namespace bpm::testing

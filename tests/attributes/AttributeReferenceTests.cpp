@@ -4,12 +4,15 @@
 #include <sstream>
 #include <string>
 
-#include "AttributeDatabase.hpp"
-#include "AttributeXml.hpp"
-#include "TextConversion.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "support/TextConversion.hpp"
+#include "tests/attributes/AttributeXml.hpp"
 
-namespace valkor::ac {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
 
 using namespace attribute_xml;
 
@@ -109,4 +112,4 @@ TEST(AttributeReferences, BothAttributesOfARepeatedIndexStayListed) {
 }
 
 }  // namespace
-}  // namespace valkor::ac
+}  // namespace bpm::testing

@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "AttributeDatabase.hpp"
-#include "AttributeXml.hpp"
-#include "ImageFillAttribute.hpp"
-#include "SymbolFillAttribute.hpp"
-#include "TextConversion.hpp"
-#include "VectorFillAttribute.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SymbolFillAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
+#include "support/TextConversion.hpp"
+#include "tests/attributes/AttributeXml.hpp"
 
-namespace valkor::ac {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
 
 using namespace attribute_xml;
 
@@ -180,7 +183,7 @@ void PrintTo(const BooleanCase& c, std::ostream* os) {
     *os << '"' << c.text << '"';
 }
 
-class BuildingMaterialBoolean : public testing::TestWithParam<BooleanCase> {};
+class BuildingMaterialBoolean : public ::testing::TestWithParam<BooleanCase> {};
 
 TEST_P(BuildingMaterialBoolean, IsTrueOnlyForTheExactLowerCaseText) {
     const std::string text = GetParam().text;
@@ -194,9 +197,9 @@ TEST_P(BuildingMaterialBoolean, IsTrueOnlyForTheExactLowerCaseText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BuildingMaterialBoolean,
-                         testing::Values(BooleanCase{"true", true}, BooleanCase{"True", false},
-                                         BooleanCase{"TRUE", false}, BooleanCase{" true", false},
-                                         BooleanCase{"1", false}, BooleanCase{"", false}));
+                         ::testing::Values(BooleanCase{"true", true}, BooleanCase{"True", false},
+                                           BooleanCase{"TRUE", false}, BooleanCase{" true", false},
+                                           BooleanCase{"1", false}, BooleanCase{"", false}));
 
 TEST(AttributeValues, ReadsCompositesWithTheirSkinsAndLines) {
     const std::string composite =
@@ -235,7 +238,7 @@ void PrintTo(const NumberCase& c, std::ostream* os) {
     *os << c.description;
 }
 
-class NumberTexts : public testing::TestWithParam<NumberCase> {};
+class NumberTexts : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberTexts, GiveZeroWhenTheyAreNoNumberOrDoNotFit) {
     std::string material = Replace(BuildingMaterial(1, "B", 0, 0), "<ConnPriority>7<",
@@ -249,15 +252,15 @@ TEST_P(NumberTexts, GiveZeroWhenTheyAreNoNumberOrDoNotFit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NumberTexts,
-    testing::Values(NumberCase{"Plain", "-12", "32767", -12, 32767},
-                    NumberCase{"Prefix", " 12abc", "5.9", 12, 5},
-                    NumberCase{"NoNumber", "abc", "", 0, 0},
-                    NumberCase{"RangeTop", "2147483647", "32767", 2147483647, 32767},
-                    NumberCase{"RangeBottom", "-2147483648", "-32768", -2147483647 - 1, -32768},
-                    NumberCase{"TooLarge", "2147483648", "32768", 0, 0},
-                    NumberCase{"TooSmall", "-2147483649", "-32769", 0, 0},
-                    NumberCase{"TooLargeForLong", "99999999999999999999", "-32769", 0, 0}),
-    [](const testing::TestParamInfo<NumberCase>& info) { return info.param.description; });
+    ::testing::Values(NumberCase{"Plain", "-12", "32767", -12, 32767},
+                      NumberCase{"Prefix", " 12abc", "5.9", 12, 5},
+                      NumberCase{"NoNumber", "abc", "", 0, 0},
+                      NumberCase{"RangeTop", "2147483647", "32767", 2147483647, 32767},
+                      NumberCase{"RangeBottom", "-2147483648", "-32768", -2147483647 - 1, -32768},
+                      NumberCase{"TooLarge", "2147483648", "32768", 0, 0},
+                      NumberCase{"TooSmall", "-2147483649", "-32769", 0, 0},
+                      NumberCase{"TooLargeForLong", "99999999999999999999", "-32769", 0, 0}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) { return info.param.description; });
 
 }  // namespace
-}  // namespace valkor::ac
+}  // namespace bpm::testing

@@ -6,16 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "AttributeVisitor.hpp"
-#include "BuildingMaterialAttribute.hpp"
-#include "CompositeAttribute.hpp"
-#include "ImageFillAttribute.hpp"
-#include "SurfaceMaterialAttribute.hpp"
-#include "SymbolFillAttribute.hpp"
-#include "VectorFillAttribute.hpp"
+#include "attributes/AttributeVisitor.hpp"
+#include "attributes/BuildingMaterialAttribute.hpp"
+#include "attributes/CompositeAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
+#include "attributes/SymbolFillAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
 
-namespace valkor::ac {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
 
 // Records which slot was called with which object.
 class RecordingVisitor : public AttributeVisitor {
@@ -49,7 +52,7 @@ void PrintTo(const KindCase& c, std::ostream* os) {
     *os << c.kind;
 }
 
-class AttributeKinds : public testing::TestWithParam<KindCase> {};
+class AttributeKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(AttributeKinds, AcceptCallsOnlyTheSlotOfTheKindWithTheSameObject) {
     const std::shared_ptr<Attribute> attribute = GetParam().make();
@@ -79,14 +82,14 @@ std::function<std::shared_ptr<Attribute>()> Maker() {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AttributeKinds,
-    testing::Values(KindCase{"Composite", Maker<CompositeAttribute>(), 0, "Attribute"},
-                    KindCase{"BuildingMaterial", Maker<BuildingMaterialAttribute>(), 1,
-                             "Attribute"},
-                    KindCase{"SurfaceMaterial", Maker<SurfaceMaterialAttribute>(), 2, "Attribute"},
-                    KindCase{"ImageFill", Maker<ImageFillAttribute>(), 5, "ImageFill"},
-                    KindCase{"SymbolFill", Maker<SymbolFillAttribute>(), 6, "SymbolFill"},
-                    KindCase{"VectorFill", Maker<VectorFillAttribute>(), 7, "VectorFill"}),
-    [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.kind); });
+    ::testing::Values(
+        KindCase{"Composite", Maker<CompositeAttribute>(), 0, "Attribute"},
+        KindCase{"BuildingMaterial", Maker<BuildingMaterialAttribute>(), 1, "Attribute"},
+        KindCase{"SurfaceMaterial", Maker<SurfaceMaterialAttribute>(), 2, "Attribute"},
+        KindCase{"ImageFill", Maker<ImageFillAttribute>(), 5, "ImageFill"},
+        KindCase{"SymbolFill", Maker<SymbolFillAttribute>(), 6, "SymbolFill"},
+        KindCase{"VectorFill", Maker<VectorFillAttribute>(), 7, "VectorFill"}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.kind); });
 
 TEST(AttributeAccept, ThrowsForAnObjectNotOwnedBySharedPointer) {
     VectorFillAttribute fill;
@@ -96,4 +99,4 @@ TEST(AttributeAccept, ThrowsForAnObjectNotOwnedBySharedPointer) {
 }
 
 }  // namespace
-}  // namespace valkor::ac
+}  // namespace bpm::testing

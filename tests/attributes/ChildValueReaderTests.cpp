@@ -4,17 +4,21 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "ChildValueReader.hpp"
-#include "PugiXmlImportException.hpp"
-#include "XmlQuery.hpp"
+#include "attributes/ChildValueReader.hpp"
+#include "support/PugiXmlImportException.hpp"
+#include "support/XmlQuery.hpp"
 
-namespace valkor::ac::detail {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::ac;
+using namespace valkor::ac::detail;
 
 using importers::ImportTypeName;
 using importers::PugiXmlImportException;
 
-class ChildValueReaderTest : public testing::Test {
+class ChildValueReaderTest : public ::testing::Test {
 protected:
     pugi::xml_node Parse(const char* xml) {
         EXPECT_TRUE(document.load_string(xml));
@@ -102,4 +106,4 @@ TEST_F(ChildValueReaderTest, CoordinateTakesTheFirstXAndY) {
 }
 
 }  // namespace
-}  // namespace valkor::ac::detail
+}  // namespace bpm::testing

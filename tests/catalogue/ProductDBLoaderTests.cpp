@@ -4,19 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "FileNotFoundException.hpp"
-#include "ProductDBLoader.hpp"
-#include "PugiXmlImportException.hpp"
-#include "TempXmlFile.hpp"
-#include "TextConversion.hpp"
-#include "ValkorException.hpp"
-#include "VariationUsage.hpp"
+#include "catalogue/ProductDBLoader.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "support/FileNotFoundException.hpp"
+#include "support/PugiXmlImportException.hpp"
+#include "support/TextConversion.hpp"
+#include "support/ValkorException.hpp"
+#include "tests/common/TempFile.hpp"
 
-namespace brenk {
+namespace bpm::testing {
 namespace {
 
+using namespace brenk;
+
 ProductDB Load(const std::string& xml) {
-    const TempXmlFile file(xml);
+    const TempFile file("catalogue.xml", xml);
     return LoadProductDB(file.Path());
 }
 
@@ -172,7 +174,7 @@ TEST(ProductDBLoader, OnlyRootGivesAnEmptyDatabaseWithoutMessages) {
 
 TEST(ProductDBLoader, FileAndRootFaultsThrow) {
     EXPECT_THROW(LoadProductDB("no/such/catalogue.xml"), valkor::FileNotFoundException);
-    const TempXmlFile file("<Catalogue/>");
+    const TempFile file("catalogue.xml", "<Catalogue/>");
     try {
         LoadProductDB(file.Path());
         FAIL() << "no exception";
@@ -396,4 +398,4 @@ TEST(ProductDBLoader, MissingRequiredValuesAbortTheLoad) {
 }
 
 }  // namespace
-}  // namespace brenk
+}  // namespace bpm::testing

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "AttributeIds.hpp"
-#include "ProductDB.hpp"
-#include "ValkorException.hpp"
+#include "catalogue/AttributeIds.hpp"
+#include "catalogue/ProductDB.hpp"
+#include "support/ValkorException.hpp"
 
-namespace brenk {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
 
 template <class T>
 std::string Printed(const T& value) {
@@ -136,4 +138,4 @@ TEST(ProductTree, AddChildLinksWeaklyAndListsEachChildOnce) {
 }
 
 }  // namespace
-}  // namespace brenk
+}  // namespace bpm::testing

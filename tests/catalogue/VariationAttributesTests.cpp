@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "AttributeDatabase.hpp"
-#include "BuildingMaterialAttribute.hpp"
-#include "CompositeAttribute.hpp"
-#include "ImageFillAttribute.hpp"
-#include "ProductDB.hpp"
-#include "SurfaceMaterialAttribute.hpp"
-#include "VectorFillAttribute.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "attributes/BuildingMaterialAttribute.hpp"
+#include "attributes/CompositeAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
+#include "catalogue/ProductDB.hpp"
 
-namespace brenk {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
 
 using valkor::ac::Attribute;
 
@@ -127,4 +129,4 @@ TEST_F(VariationAttributes, SurfaceWithoutFoundFillIsReportedAndKeepsItsFill) {
 }
 
 }  // namespace
-}  // namespace brenk
+}  // namespace bpm::testing

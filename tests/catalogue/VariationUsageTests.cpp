@@ -6,12 +6,14 @@
 #include <typeinfo>
 #include <vector>
 
-#include "ProductVariation.hpp"
-#include "VariationUsage.hpp"
-#include "VariationUsageImplementation.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "catalogue/VariationUsageImplementation.hpp"
 
-namespace brenk {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
 
 // Records which operation was called, with what.
 class RecordingImplementation : public VariationUsageImplementation {
@@ -94,4 +96,4 @@ TEST(VariationUsage, BareImplementationDoesNothingAndBadKindsThrow) {
 }
 
 }  // namespace
-}  // namespace brenk
+}  // namespace bpm::testing

@@ -6,21 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationController.hpp"
-#include "CatalogueStartup.hpp"
-#include "ControllerFixture.hpp"
-#include "FileNotFoundException.hpp"
-#include "GSException.hpp"
-#include "Location.hpp"
-#include "VariationUsage.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "controller/ApplicationController.hpp"
+#include "controller/CatalogueStartup.hpp"
+#include "interop/GSException.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "platform/host/Location.hpp"
+#include "support/FileNotFoundException.hpp"
+#include "tests/common/TempFolder.hpp"
+#include "tests/common/TestFiles.hpp"
+#include "tests/controller/ControllerFixture.hpp"
 
-namespace brenk {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
 
 using Calls = std::vector<std::string>;
 using Ids = std::vector<std::wstring>;
 
-class ApplicationControllerTest : public testing::ControllerTest {
+class ApplicationControllerTest : public ControllerTest {
 protected:
     // The filter of the list whose pop-up text is `name`.
     static std::shared_ptr<VariatonFilter> Named(
@@ -52,10 +57,9 @@ TEST_F(ApplicationControllerTest, StartsEmptyWithTheStartUpTextOfTheCatalogue) {
 }
 
 TEST(ApplicationControllerConstruction, LoadsFromTheAddOnFolderOfTheHost) {
-    platform::testing::TempFolder data;
-    platform::testing::WriteTextFile(data / "brenk_attributes.xml", testing::AttributeXml());
-    platform::testing::WriteTextFile(data / "Brenk_product_DB_Current.xml",
-                                     testing::CatalogueXml());
+    TempFolder data;
+    WriteTextFile(data / "brenk_attributes.xml", AttributeXml());
+    WriteTextFile(data / "Brenk_product_DB_Current.xml", CatalogueXml());
     platform::SimulatedArchiCAD host;
     platform::HostScope scope(host);
     EXPECT_THROW(ApplicationController(), valkor::ac::interop::GSException)
@@ -68,7 +72,7 @@ TEST(ApplicationControllerConstruction, LoadsFromTheAddOnFolderOfTheHost) {
 }
 
 TEST(ApplicationControllerConstruction, AMissingAttributeFileThrowsWithItsPath) {
-    platform::testing::TempFolder data;
+    TempFolder data;
     const std::string folder = data.Path().string();
     try {
         ApplicationController controller(folder);
@@ -240,4 +244,4 @@ TEST_F(ApplicationControllerTest, WorksWithoutAView) {
 }
 
 }  // namespace
-}  // namespace brenk
+}  // namespace bpm::testing

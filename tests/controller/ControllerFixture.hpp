@@ -9,16 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "../platform/PlatformTestSupport.hpp"
-#include "ApplicationController.hpp"
-#include "ApplicationView.hpp"
-#include "Host.hpp"
-#include "SimulatedArchiCAD.hpp"
+#include "controller/ApplicationController.hpp"
+#include "controller/ApplicationView.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "platform/simulator/SimulatedArchiCAD.hpp"
+#include "tests/common/TempFolder.hpp"
+#include "tests/common/TestFiles.hpp"
 
-namespace brenk::testing {
+namespace bpm::testing {
 
 // The notifications a controller sent, by name, in order.
-class RecordingView : public ApplicationView {
+class RecordingView : public brenk::ApplicationView {
 public:
     void OnProductTypeChanged() override { calls.push_back("type"); }
     void OnProductFamilyChanged() override { calls.push_back("family"); }
@@ -68,19 +70,19 @@ class ControllerTest : public ::testing::Test {
 protected:
     ControllerTest();
 
-    std::shared_ptr<ProductFamily> FamilyNamed(const std::wstring& id) const;
-    std::shared_ptr<Product> ProductNamed(const std::wstring& id) const;
-    std::shared_ptr<ProductVariation> VariationNamed(const std::wstring& id) const;
+    std::shared_ptr<brenk::ProductFamily> FamilyNamed(const std::wstring& id) const;
+    std::shared_ptr<brenk::Product> ProductNamed(const std::wstring& id) const;
+    std::shared_ptr<brenk::ProductVariation> VariationNamed(const std::wstring& id) const;
     // Identifiers of the variations the controller shows, in order.
     std::vector<std::wstring> Visible() const;
 
-    platform::testing::TempFolder data;
-    platform::testing::TempFolder special;
-    platform::testing::ScopedEnvironmentVariable specialVariable;
+    TempFolder data;
+    TempFolder special;
+    ScopedEnvironmentVariable specialVariable;
     platform::SimulatedArchiCAD host;
     platform::HostScope scope{host};
-    std::unique_ptr<ApplicationController> controller;
+    std::unique_ptr<brenk::ApplicationController> controller;
     RecordingView view;
 };
 
-}  // namespace brenk::testing
+}  // namespace bpm::testing

@@ -4,21 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "ControllerFixture.hpp"
-#include "ElementRecords.hpp"
-#include "HostCallLog.hpp"
-#include "SimulatedProject.hpp"
-#include "UniString.hpp"
-#include "VariationUsage.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "platform/host/ElementRecords.hpp"
+#include "platform/host/UniString.hpp"
+#include "platform/simulator/HostCallLog.hpp"
+#include "platform/simulator/SimulatedProject.hpp"
+#include "tests/controller/ControllerFixture.hpp"
 
-namespace brenk {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
 
 using platform::AttributeType;
 using platform::ElementType;
 using platform::HostOperation;
 
-class CreateTest : public testing::ControllerTest {
+class CreateTest : public ControllerTest {
 protected:
     // The project index of an attribute the create action made; 0 when there is none.
     std::int16_t ProjectIndex(AttributeType type, const char* name) const {
@@ -135,4 +137,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SymbolCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace brenk
+}  // namespace bpm::testing

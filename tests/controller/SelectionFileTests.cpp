@@ -7,24 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "ControllerFixture.hpp"
-#include "GSErrCode.hpp"
-#include "HostCallLog.hpp"
-#include "SelectionRecord.hpp"
+#include "controller/SelectionRecord.hpp"
+#include "platform/host/GSErrCode.hpp"
+#include "platform/simulator/HostCallLog.hpp"
+#include "tests/common/TestFiles.hpp"
+#include "tests/controller/ControllerFixture.hpp"
 
-namespace brenk {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
 
 namespace fs = std::filesystem;
 
-class SelectionFileTest : public testing::ControllerTest {
+class SelectionFileTest : public ControllerTest {
 protected:
     fs::path Folder() const { return special.Path() / "Graphisoft-Brenk"; }
     fs::path File() const { return Folder() / "BrenkProductManagerData.xml"; }
 
     void WriteFile(const std::string& bytes) const {
         fs::create_directories(Folder());
-        platform::testing::WriteTextFile(File(), bytes);
+        WriteTextFile(File(), bytes);
     }
     void WriteRecord(const SelectionRecord& record) const {
         fs::create_directories(Folder());
@@ -38,12 +41,12 @@ protected:
 
     // Restores and answers what went to the console.
     std::string Restore() {
-        const testing::CapturedConsole console;
+        const CapturedConsole console;
         controller->RestoreSelection();
         return console.Text();
     }
     std::string Save() {
-        const testing::CapturedConsole console;
+        const CapturedConsole console;
         controller->SaveSelection();
         return console.Text();
     }
@@ -106,7 +109,7 @@ TEST_F(SelectionFileTest, ASavedSelectionComesBackWithTheProductsFirstVariation)
     next.SetView(&view);
     next.SelectCategory(2);
     view.Take();
-    const testing::CapturedConsole console;
+    const CapturedConsole console;
     next.RestoreSelection();
     EXPECT_EQ(console.Text(), "T: magasep F: FB P: P30\n");
     EXPECT_EQ(view.Take(), (std::vector<std::string>{"type", "family", "product", "variation"}));
@@ -247,4 +250,4 @@ TEST_F(SelectionFileTest, HostFailuresAreSilent) {
 }
 
 }  // namespace
-}  // namespace brenk
+}  // namespace bpm::testing

@@ -7,16 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "ColorFilter.hpp"
-#include "LayoutFilter.hpp"
-#include "Product.hpp"
-#include "ProductVariation.hpp"
-#include "VariationFilters.hpp"
-#include "VariationRange.hpp"
-#include "VariatonFilter.hpp"
+#include "catalogue/Product.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "controller/ColorFilter.hpp"
+#include "controller/LayoutFilter.hpp"
+#include "controller/VariationFilters.hpp"
+#include "controller/VariationRange.hpp"
+#include "controller/VariatonFilter.hpp"
 
-namespace brenk {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
 
 std::shared_ptr<ProductVariation> Variation(const std::wstring& id, IdNamePair color,
                                             IdNamePair layout) {
@@ -147,4 +149,4 @@ TEST_F(VariationFilters, ProductWithoutVariationsGetsOnlyTheNeutralEntries) {
 }
 
 }  // namespace
-}  // namespace brenk
+}  // namespace bpm::testing

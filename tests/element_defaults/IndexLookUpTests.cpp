@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "ElementDefaultsFixture.hpp"
-#include "Handle.hpp"
-#include "TextConversion.hpp"
+#include "platform/host/Handle.hpp"
+#include "support/TextConversion.hpp"
+#include "tests/element_defaults/ElementDefaultsFixture.hpp"
 
-namespace brenk::testing {
+namespace bpm::testing {
 namespace {
 
-using brenk::testing::PrintTo;
+using namespace brenk;
+
+using bpm::testing::PrintTo;
 
 using LookUp = std::int16_t (ApplyVariationUsage::*)(const std::wstring&);
 
@@ -161,4 +163,4 @@ TEST_F(LibraryPartIndexTest, LongerNameIsReportedAndNotSearched) {
 }
 
 }  // namespace
-}  // namespace brenk::testing
+}  // namespace bpm::testing

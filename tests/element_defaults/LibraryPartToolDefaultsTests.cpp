@@ -2,15 +2,17 @@
 
 #include <functional>
 
-#include "ElementDefaultsFixture.hpp"
-#include "Handle.hpp"
-#include "ParameterLists.hpp"
-#include "ToolDefaults.hpp"
+#include "element_defaults/ToolDefaults.hpp"
+#include "platform/host/Handle.hpp"
+#include "platform/simulator/ParameterLists.hpp"
+#include "tests/element_defaults/ElementDefaultsFixture.hpp"
 
-namespace brenk::testing {
+namespace bpm::testing {
 namespace {
 
-using brenk::testing::PrintTo;
+using namespace brenk;
+
+using bpm::testing::PrintTo;
 
 class ObjectDefaultsTest : public ElementDefaultsTest {};
 
@@ -115,4 +117,4 @@ INSTANTIATE_TEST_SUITE_P(PartTools, PartParametersTest, ::testing::ValuesIn(Part
                          CaseName());
 
 }  // namespace
-}  // namespace brenk::testing
+}  // namespace bpm::testing

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include "ElementDefaultsFixture.hpp"
-#include "Handle.hpp"
+#include "platform/host/Handle.hpp"
+#include "tests/element_defaults/ElementDefaultsFixture.hpp"
 
-namespace brenk::testing {
+namespace bpm::testing {
 namespace {
 
-using brenk::testing::PrintTo;
+using namespace brenk;
+
+using bpm::testing::PrintTo;
 
 using Visit = void (ApplyVariationUsage::*)(const ProductVariation&, int);
 
@@ -353,4 +355,4 @@ INSTANTIATE_TEST_SUITE_P(PartTools, LibraryPartToolTest, ::testing::ValuesIn(Par
                          CaseName());
 
 }  // namespace
-}  // namespace brenk::testing
+}  // namespace bpm::testing

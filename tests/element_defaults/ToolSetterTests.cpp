@@ -2,14 +2,16 @@
 
 #include <functional>
 
-#include "ElementDefaultsFixture.hpp"
-#include "Handle.hpp"
-#include "ToolDefaults.hpp"
+#include "element_defaults/ToolDefaults.hpp"
+#include "platform/host/Handle.hpp"
+#include "tests/element_defaults/ElementDefaultsFixture.hpp"
 
-namespace brenk::testing {
+namespace bpm::testing {
 namespace {
 
-using brenk::testing::PrintTo;
+using namespace brenk;
+
+using bpm::testing::PrintTo;
 
 // The toolbox switch and the requests, in the order the host received them.
 std::vector<std::string> RequestOrder(const std::vector<std::string>& calls) {
@@ -205,4 +207,4 @@ TEST_P(ToolFieldsTest, WritesItsFieldsAndKeepsEveryOther) {
 INSTANTIATE_TEST_SUITE_P(PerTool, ToolFieldsTest, ::testing::ValuesIn(FieldCases), CaseName());
 
 }  // namespace
-}  // namespace brenk::testing
+}  // namespace bpm::testing

@@ -6,13 +6,13 @@
 #include <sstream>
 #include <string>
 
-#include "ApplicationContentObject.hpp"
-#include "TempFile.hpp"
+#include "support/ApplicationContentObject.hpp"
+#include "tests/common/TempFile.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
 
-using valkor::testing::TempFile;
+using namespace valkor;
 
 // Standard error redirected to a string for the lifetime of the object.
 class CapturedStandardError {
@@ -62,4 +62,4 @@ TEST(ApplicationContentObjectTest, SharesItselfWhenOwned) {
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

@@ -1,4 +1,4 @@
-#include "CatalogueCheck.hpp"
+#include "tests/tools/CatalogueCheck.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace brenk::generator::test {
+namespace bpm::testing {
 namespace {
 
 constexpr std::size_t kMostProblems = 200;
@@ -452,4 +452,4 @@ CatalogueReport CheckCatalogue(const std::string& attributeXml, const std::strin
     return report;
 }
 
-}  // namespace brenk::generator::test
+}  // namespace bpm::testing

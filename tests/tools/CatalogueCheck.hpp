@@ -9,7 +9,7 @@
 
 // An independent reading of a generated catalogue with pugixml: what the files hold and every
 // way in which they are not clean (names, indexes and ids that do not resolve, malformed values).
-namespace brenk::generator::test {
+namespace bpm::testing {
 
 struct CatalogueReport {
     std::vector<std::string> problems;  // empty for a clean catalogue; at most a few hundred
@@ -41,4 +41,4 @@ struct CatalogueReport {
 CatalogueReport CheckCatalogue(const std::string& attributeXml, const std::string& productXml,
                                long long shortIndexLimit = 32767);
 
-}  // namespace brenk::generator::test
+}  // namespace bpm::testing

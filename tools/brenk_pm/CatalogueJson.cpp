@@ -1,15 +1,15 @@
-#include "CatalogueJson.hpp"
+#include "tools/brenk_pm/CatalogueJson.hpp"
 
 #include <boost/uuid/uuid_io.hpp>
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
 
-#include "ImageFillAttribute.hpp"
-#include "SymbolFillAttribute.hpp"
-#include "TextConversion.hpp"
-#include "VariationUsage.hpp"
-#include "VectorFillAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SymbolFillAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "support/TextConversion.hpp"
 
 namespace brenk::tools {
 

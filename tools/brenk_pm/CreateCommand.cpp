@@ -1,4 +1,4 @@
-#include "CreateCommand.hpp"
+#include "tools/brenk_pm/CreateCommand.hpp"
 
 #include <array>
 #include <filesystem>
@@ -6,13 +6,14 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "ApplicationController.hpp"
-#include "CommandStatus.hpp"
-#include "Host.hpp"
-#include "SimulatedArchiCAD.hpp"
-#include "SimulatedProject.hpp"
-#include "TextConversion.hpp"
-#include "VariationUsage.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "controller/ApplicationController.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "platform/simulator/SimulatedArchiCAD.hpp"
+#include "platform/simulator/SimulatedProject.hpp"
+#include "support/TextConversion.hpp"
+#include "tools/brenk_pm/CommandStatus.hpp"
 
 namespace brenk::tools {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "CatalogueJson.hpp"
-#include "CatalogueStartup.hpp"
-#include "CommandStatus.hpp"
-#include "CreateCommand.hpp"
-#include "DataFolder.hpp"
+#include "controller/CatalogueStartup.hpp"
+#include "tools/brenk_pm/CatalogueJson.hpp"
+#include "tools/brenk_pm/CommandStatus.hpp"
+#include "tools/brenk_pm/CreateCommand.hpp"
+#include "tools/brenk_pm/DataFolder.hpp"
 
 namespace {
 

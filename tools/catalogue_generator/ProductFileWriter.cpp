@@ -1,4 +1,4 @@
-#include "ProductFileWriter.hpp"
+#include "tools/catalogue_generator/ProductFileWriter.hpp"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,19 @@
+#include "platform/host/AttributeRecords.hpp"
+
+namespace {
+
+std::size_t liveTextureImages = 0;
+
+}  // namespace
+
+API_TextureImage::API_TextureImage(const GS::UniString& textureName) : textureName_(textureName) {
+    ++liveTextureImages;
+}
+
+API_TextureImage::~API_TextureImage() {
+    --liveTextureImages;
+}
+
+std::size_t API_TextureImage::LiveCount() {
+    return liveTextureImages;
+}
