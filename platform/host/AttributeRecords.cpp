@@ -1,8 +1,11 @@
 #include "platform/host/AttributeRecords.hpp"
 
+#include <atomic>
+
 namespace {
 
-std::size_t liveTextureImages = 0;
+// One count per process: this library is shared by the program and its modules.
+std::atomic<std::size_t> liveTextureImages{0};
 
 }  // namespace
 

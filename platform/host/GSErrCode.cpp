@@ -24,6 +24,8 @@ const char* ErrorName(GSErrCode code) {
             return "ErrCancelled";
         case ErrIO:
             return "ErrIO";
+        case ErrInternal:
+            return "ErrInternal";
         default:
             return "unknown host error";
     }

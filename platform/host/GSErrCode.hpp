@@ -21,6 +21,9 @@ inline constexpr GSErrCode ErrTableFull = static_cast<GSErrCode>(0x80BB0005U);
 inline constexpr GSErrCode ErrAmbiguous = static_cast<GSErrCode>(0x80BB0006U);
 inline constexpr GSErrCode ErrCancelled = static_cast<GSErrCode>(0x80BB0007U);
 inline constexpr GSErrCode ErrIO = static_cast<GSErrCode>(0x80BB0008U);
+// What a call between a module and its host answers when the other side threw: no exception
+// crosses that boundary.
+inline constexpr GSErrCode ErrInternal = static_cast<GSErrCode>(0x80BB0009U);
 
 // A short readable name for logs and messages ("NoError", "ErrAttributeExists", ...);
 // "unknown host error" for a code that is not one of the above.

@@ -1,6 +1,7 @@
 #include "platform/host/Handle.hpp"
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -13,19 +14,26 @@ struct HandleBlock {
 
 namespace {
 
-// Owns every live block, so that a stray handle can be told from a live one.
-std::unordered_map<HandleBlock*, std::unique_ptr<HandleBlock>>& LiveBlocks() {
-    static std::unordered_map<HandleBlock*, std::unique_ptr<HandleBlock>> blocks;
-    return blocks;
+// Owns every live block, so that a stray handle can be told from a live one. One registry per
+// process (this library is shared by the program and its modules), locked for each operation.
+struct Registry {
+    std::mutex mutex;
+    std::unordered_map<HandleBlock*, std::unique_ptr<HandleBlock>> blocks;
+};
+
+Registry& LiveBlocks() {
+    static Registry registry;
+    return registry;
 }
 
-HandleBlock& CheckedBlock(Handle handle, const char* operation) {
-    auto found = LiveBlocks().find(handle);
-    if (found == LiveBlocks().end()) {
+// The entry of a live handle; the caller holds the registry's lock.
+auto CheckedEntry(Registry& registry, Handle handle, const char* operation) {
+    auto found = registry.blocks.find(handle);
+    if (found == registry.blocks.end()) {
         throw std::logic_error(std::string(operation) +
                                ": the handle is not live (released twice, or never allocated)");
     }
-    return *found->second;
+    return found;
 }
 
 }  // namespace
@@ -37,7 +45,9 @@ Handle NewHandleClear(std::size_t size) {
         block->data = std::make_unique<std::byte[]>(size);  // value-initialised: zero-filled
     }
     Handle handle = block.get();
-    LiveBlocks().emplace(handle, std::move(block));
+    Registry& registry = LiveBlocks();
+    const std::lock_guard lock(registry.mutex);
+    registry.blocks.emplace(handle, std::move(block));
     return handle;
 }
 
@@ -45,20 +55,36 @@ void DisposeHandle(Handle handle) {
     if (handle == nullptr) {
         return;
     }
-    CheckedBlock(handle, "GS::DisposeHandle");
-    LiveBlocks().erase(handle);
+    Registry& registry = LiveBlocks();
+    std::unique_ptr<HandleBlock> disposed;  // freed once the lock is given back
+    const std::lock_guard lock(registry.mutex);
+    auto found = CheckedEntry(registry, handle, "GS::DisposeHandle");
+    disposed = std::move(found->second);
+    registry.blocks.erase(found);
 }
 
 std::size_t HandleSize(Handle handle) {
-    return handle == nullptr ? 0 : CheckedBlock(handle, "GS::HandleSize").size;
+    if (handle == nullptr) {
+        return 0;
+    }
+    Registry& registry = LiveBlocks();
+    const std::lock_guard lock(registry.mutex);
+    return CheckedEntry(registry, handle, "GS::HandleSize")->second->size;
 }
 
 void* HandleData(Handle handle) {
-    return handle == nullptr ? nullptr : CheckedBlock(handle, "GS::HandleData").data.get();
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    Registry& registry = LiveBlocks();
+    const std::lock_guard lock(registry.mutex);
+    return CheckedEntry(registry, handle, "GS::HandleData")->second->data.get();
 }
 
 std::size_t LiveHandleCount() {
-    return LiveBlocks().size();
+    Registry& registry = LiveBlocks();
+    const std::lock_guard lock(registry.mutex);
+    return registry.blocks.size();
 }
 
 }  // namespace GS

@@ -8,7 +8,9 @@ struct HandleBlock;
 
 // A host memory block: a non-owning reference to memory the handle allocator keeps until
 // DisposeHandle. Host lists (definition-block lists, parameter lists) are handles whose
-// size is a whole number of entries.
+// size is a whole number of entries. The allocator is the process's one (the program and every
+// module it loads share it, so a handle may be disposed on either side) and may be called from
+// several threads at once.
 using Handle = HandleBlock*;
 
 // A new zero-filled block of the given size (0 allowed); throws std::bad_alloc.

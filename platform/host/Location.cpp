@@ -1,12 +1,14 @@
 #include "platform/host/Location.hpp"
 
+#include <atomic>
 #include <string>
 
 namespace IO {
 
 namespace {
 
-std::size_t liveLocations = 0;
+// One count per process: this library is shared by the program and its modules.
+std::atomic<std::size_t> liveLocations{0};
 
 std::filesystem::path Normalised(const std::filesystem::path& path) {
     if (path.empty()) {
