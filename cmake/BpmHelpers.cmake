@@ -58,6 +58,8 @@ function(bpm_add_test name)
   bpm_add_executable(${name}
     SOURCES ${ARG_SOURCES}
     DEPENDS ${ARG_DEPENDS} bpm_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE BPM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(${name} PRIVATE
+    BPM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    BPM_ADDON_FILE_NAME="${BPM_ADDON_FILE_NAME}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

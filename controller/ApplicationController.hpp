@@ -13,6 +13,7 @@
 #include "catalogue/ProductVariation.hpp"
 #include "catalogue/VariationUsage.hpp"
 #include "controller/ApplicationView.hpp"
+#include "controller/CatalogueStartup.hpp"
 #include "controller/VariationRange.hpp"
 #include "controller/VariatonFilter.hpp"
 #include "element_defaults/ApplyVariationUsage.hpp"
@@ -37,6 +38,8 @@ public:
     ApplicationController();
     // The same with the two files in `dataFolder` (UTF-8); needs no host.
     explicit ApplicationController(const std::string& dataFolder);
+    // Takes over a loaded catalogue, its error text included.
+    explicit ApplicationController(CatalogueStartup catalogue);
 
     ApplicationController(const ApplicationController&) = delete;
     ApplicationController& operator=(const ApplicationController&) = delete;

@@ -29,8 +29,12 @@ std::string AddOnFolder() {
     return ToUtf8(path.ToWide());
 }
 
+std::string DataFilePath(const std::string& folder, const std::string& name) {
+    return folder + "/" + name;
+}
+
 std::string DataFilePath(const std::string& name) {
-    return AddOnFolder() + "/" + name;
+    return DataFilePath(AddOnFolder(), name);
 }
 
 std::string DataFilePath(const char* name) {

@@ -9,7 +9,11 @@ namespace valkor::ac::interop {
 // platform::NoHostError when no host is installed.
 std::string AddOnFolder();
 
-// AddOnFolder() + "/" + name (UTF-8): a data file beside the module. Throws as AddOnFolder.
+// `folder` + "/" + `name` (UTF-8): the path of a data file of that folder as the add-on builds
+// it, whatever separator the folder itself uses. Needs no host.
+std::string DataFilePath(const std::string& folder, const std::string& name);
+
+// DataFilePath(AddOnFolder(), name): a data file beside the module. Throws as AddOnFolder.
 std::string DataFilePath(const std::string& name);
 std::string DataFilePath(const char* name);
 

@@ -56,6 +56,13 @@ TEST_F(AddOnPathsTest, TheFolderIsTheModulesFolderAndDataFilesJoinWithASlash) {
               expected + "/Brenk_product_DB_Current.xml");
 }
 
+TEST(DataFilePathTest, AFolderAndANameJoinWithASlashWhateverTheFoldersSeparator) {
+    EXPECT_EQ(DataFilePath("/data/sample", "brenk_attributes.xml"),
+              "/data/sample/brenk_attributes.xml");
+    EXPECT_EQ(DataFilePath("C:\\Brenk", "Brenk_2014.lib"), "C:\\Brenk/Brenk_2014.lib");
+    EXPECT_EQ(DataFilePath("", "x.xml"), "/x.xml");
+}
+
 TEST_F(AddOnPathsTest, AFailedOwnLocationCallThrowsWithTheHostsCode) {
     PlaceModuleAt("/modules/BrenkProductManager.apx");
     host.Log().FailNext(platform::HostOperation::GetOwnLocation, platform::ErrGeneral);
