@@ -1,23 +1,19 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include "tests/common/TempFolder.hpp"
 
 namespace bpm::testing {
 
 struct ProgramResult {
-    int exitCode = -1;
+    int exitCode = -1;  // -1 when the program did not exit by itself (a signal ended it)
     std::string out;
     std::string err;
 };
 
-// Runs a program with arguments (each passed as one word) and collects its exit code and both
-// output streams.
+// Runs the program (a path; no search of PATH, no shell) with the arguments, each handed over as
+// it is, and collects its exit code and both output streams. The program inherits the
+// environment and standard input. Throws std::runtime_error when it cannot be started.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
-
-using TempFolder = TempFolder;
 
 }  // namespace bpm::testing

@@ -65,7 +65,7 @@ TEST(ApplicationControllerConstruction, LoadsFromTheAddOnFolderOfTheHost) {
     EXPECT_THROW(ApplicationController(), valkor::ac::interop::GSException)
         << "the host does not know the module's location yet";
 
-    host.Environment().SetOwnLocation(IO::Location(data / "BrenkProductManager.apx"));
+    host.Environment().SetOwnLocation(IO::Location(data / BPM_ADDON_FILE_NAME));
     const ApplicationController controller;
     EXPECT_EQ(controller.GetProductDB().GetVariations().size(), 6u);
     EXPECT_EQ(controller.ErrorText(), CatalogueStartup(data.Path().string()).ErrorText());

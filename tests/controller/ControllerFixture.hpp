@@ -14,6 +14,7 @@
 #include "platform/host/Host.hpp"
 #include "platform/host/HostSlot.hpp"
 #include "platform/simulator/SimulatedArchiCAD.hpp"
+#include "tests/common/CapturedStream.hpp"
 #include "tests/common/TempFolder.hpp"
 #include "tests/common/TestFiles.hpp"
 
@@ -37,21 +38,6 @@ public:
 
 private:
     std::vector<std::string> calls;
-};
-
-// Everything written to std::cout while it lives.
-class CapturedConsole {
-public:
-    CapturedConsole() : previous(std::cout.rdbuf(text.rdbuf())) {}
-    ~CapturedConsole() { std::cout.rdbuf(previous); }
-    CapturedConsole(const CapturedConsole&) = delete;
-    CapturedConsole& operator=(const CapturedConsole&) = delete;
-
-    std::string Text() const { return text.str(); }
-
-private:
-    std::ostringstream text;
-    std::streambuf* previous;
 };
 
 // The small catalogue of the controller tests, as the two data files of one folder.

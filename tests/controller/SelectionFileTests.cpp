@@ -41,12 +41,12 @@ protected:
 
     // Restores and answers what went to the console.
     std::string Restore() {
-        const CapturedConsole console;
+        const CapturedStream console(std::cout);
         controller->RestoreSelection();
         return console.Text();
     }
     std::string Save() {
-        const CapturedConsole console;
+        const CapturedStream console(std::cout);
         controller->SaveSelection();
         return console.Text();
     }
@@ -109,7 +109,7 @@ TEST_F(SelectionFileTest, ASavedSelectionComesBackWithTheProductsFirstVariation)
     next.SetView(&view);
     next.SelectCategory(2);
     view.Take();
-    const CapturedConsole console;
+    const CapturedStream console(std::cout);
     next.RestoreSelection();
     EXPECT_EQ(console.Text(), "T: magasep F: FB P: P30\n");
     EXPECT_EQ(view.Take(), (std::vector<std::string>{"type", "family", "product", "variation"}));

@@ -46,7 +46,7 @@ protected:
 TEST_F(AddOnPathsTest, TheFolderIsTheModulesFolderAndDataFilesJoinWithASlash) {
     const TempFolder temporary;
     const std::filesystem::path folder = temporary / "Brenk modul Ő";
-    PlaceModuleAt(folder / "BrenkProductManager.apx");
+    PlaceModuleAt(folder / BPM_ADDON_FILE_NAME);
     const std::string expected =
         std::string(reinterpret_cast<const char*>(folder.generic_u8string().c_str()));
 
@@ -64,7 +64,7 @@ TEST(DataFilePathTest, AFolderAndANameJoinWithASlashWhateverTheFoldersSeparator)
 }
 
 TEST_F(AddOnPathsTest, AFailedOwnLocationCallThrowsWithTheHostsCode) {
-    PlaceModuleAt("/modules/BrenkProductManager.apx");
+    PlaceModuleAt(std::filesystem::path("/modules") / BPM_ADDON_FILE_NAME);
     host.Log().FailNext(platform::HostOperation::GetOwnLocation, platform::ErrGeneral);
     EXPECT_EQ(ThrownCode([] { AddOnFolder(); }), platform::ErrGeneral);
     EXPECT_EQ(ThrownCode([] { DataFilePath("brenk_attributes.xml"); }), 0)
@@ -85,15 +85,15 @@ TEST_F(AddOnPathsTest, TheExceptionNamesTheOperationThatFailed) {
         }
         return std::string("nothing thrown");
     };
-    PlaceModuleAt("/modules/BrenkProductManager.apx");
+    PlaceModuleAt(std::filesystem::path("/modules") / BPM_ADDON_FILE_NAME);
     host.Log().FailNext(platform::HostOperation::GetOwnLocation, platform::ErrGeneral);
     EXPECT_EQ(operation([] { AddOnFolder(); }), "GetOwnLocation");
-    PlaceModuleAt("BrenkProductManager.apx");
+    PlaceModuleAt(BPM_ADDON_FILE_NAME);
     EXPECT_EQ(operation([] { AddOnFolder(); }), "IO::Location::ToPath");
 }
 
 TEST_F(AddOnPathsTest, ALocationThatLeavesNoFolderFailsThePathConversion) {
-    PlaceModuleAt("BrenkProductManager.apx");
+    PlaceModuleAt(BPM_ADDON_FILE_NAME);
     EXPECT_EQ(ThrownCode([] { AddOnFolder(); }), platform::ErrBadParameter);
 }
 

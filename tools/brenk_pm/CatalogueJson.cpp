@@ -3,6 +3,8 @@
 #include <boost/uuid/uuid_io.hpp>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "attributes/ImageFillAttribute.hpp"
@@ -218,12 +220,10 @@ Json Children(const std::vector<std::shared_ptr<Child>>& children,
 }
 
 Json UsageNames(const ProductVariation& variation) {
-    static const char* const kNames[] = {"wall", "slab",   "roof",    "fill",
-                                         "mesh", "object", "skylight"};
     Json json = Json::array();
     for (const auto& usage : variation.usages) {
-        const int index = usage->GetIndex();
-        json.push_back(index >= 0 && index < 7 ? Json(kNames[index]) : Json(nullptr));
+        const std::string_view token = VariationUsageToken(usage->GetIndex());
+        json.push_back(token.empty() ? Json(nullptr) : Json(std::string(token)));
     }
     return json;
 }

@@ -1,6 +1,5 @@
 #include "tools/brenk_pm/CreateCommand.hpp"
 
-#include <array>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -20,9 +19,6 @@
 namespace brenk::tools {
 
 namespace {
-
-constexpr std::array<const char*, 7> kUsageNames = {"wall", "slab",   "roof",    "fill",
-                                                    "mesh", "object", "skylight"};
 
 // The add-on keeps the library of its folder among the libraries in use; so does this command.
 void ActivateLibrary(platform::Host& host, const std::string& library) {
@@ -93,9 +89,7 @@ void Select(ApplicationController& controller, const CreateRequest& request) {
 
     std::shared_ptr<VariationUsage> usage;
     for (const auto& candidate : variation->usages) {
-        const int index = candidate->GetIndex();
-        if (index >= 0 && index < static_cast<int>(kUsageNames.size()) &&
-            request.usage == kUsageNames[static_cast<std::size_t>(index)]) {
+        if (request.usage == VariationUsageToken(candidate->GetIndex())) {
             usage = candidate;
             break;
         }

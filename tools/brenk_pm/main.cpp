@@ -2,7 +2,9 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "catalogue/VariationUsage.hpp"
 #include "controller/CatalogueStartup.hpp"
 #include "tools/brenk_pm/CatalogueJson.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
@@ -71,7 +73,8 @@ int main(int argc, char** argv) {
     createCommand->add_option("--variation", create.variation, "Variation identifier")->required();
     createCommand->add_option("--usage", create.usage, "The tool it becomes")
         ->required()
-        ->check(CLI::IsMember({"wall", "slab", "roof", "fill", "mesh", "object", "skylight"}));
+        ->check(CLI::IsMember(std::vector<std::string>(brenk::kVariationUsageTokens.begin(),
+                                                       brenk::kVariationUsageTokens.end())));
     createCommand->add_option("--symbol", create.symbol, "2D symbol (default: none)")
         ->check(CLI::IsMember({"vector", "bitmap", "none"}));
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "platform/host/ImportedHost.hpp"
 #include "platform/host/ModuleHost.hpp"
 #include "platform/simulator/SimulatedArchiCAD.hpp"
+#include "tests/common/CapturedStream.hpp"
 
 namespace bpm::testing {
 namespace {
@@ -64,21 +64,6 @@ private:
     [[noreturn]] static void Throw() { throw std::runtime_error("the host fell over"); }
 };
 
-// Everything written to std::cerr while it lives.
-class CapturedErrors {
-public:
-    CapturedErrors() : previous(std::cerr.rdbuf(text.rdbuf())) {}
-    ~CapturedErrors() { std::cerr.rdbuf(previous); }
-    CapturedErrors(const CapturedErrors&) = delete;
-    CapturedErrors& operator=(const CapturedErrors&) = delete;
-
-    std::string Text() const { return text.str(); }
-
-private:
-    std::ostringstream text;
-    std::streambuf* previous;
-};
-
 TEST(AddOnInterfaceTest, AnExportedAndReimportedHostCallsTheSameHost) {
     SimulatedArchiCAD simulator;
     simulator.Environment().SetOwnLocation(IO::Location(std::filesystem::path("/m/Add.apx")));
@@ -106,7 +91,7 @@ TEST(AddOnInterfaceTest, AnExportedAndReimportedHostCallsTheSameHost) {
 TEST(AddOnInterfaceTest, WhatTheHostThrowsBecomesAnErrorCodeAndALine) {
     ThrowingHost host;
     ImportedHost imported(ExportHost(host));
-    const CapturedErrors errors;
+    const CapturedStream errors(std::cerr);
     IO::Location location;
     GS::Handle list = nullptr;
     EXPECT_EQ(imported.Report("text", false), ErrInternal);
@@ -164,7 +149,7 @@ TEST(ModuleHostTest, EachEntryRunsWithTheReceivedHostAndThrowsNothing) {
     ASSERT_EQ(simulator.Environment().Reports().size(), 1u);
     EXPECT_EQ(simulator.Environment().Reports()[0].text, "from the module");
 
-    const CapturedErrors errors;
+    const CapturedStream errors(std::cerr);
     EXPECT_EQ(
         RunWithModuleHost("Initialize", []() -> GSErrCode { throw std::logic_error("a fault"); }),
         ErrInternal);

@@ -246,7 +246,7 @@ TEST(EnvironmentTest, TheOwnLocationIsWhatTheDriverSet) {
     IO::Location location;
     EXPECT_EQ(host.GetOwnLocation(&location), ErrNotFound);
     host.Environment().SetOwnLocation(
-        IO::Location(std::filesystem::path("/opt/addons/BrenkProductManager.apx")));
+        IO::Location(std::filesystem::path("/opt/addons") / BPM_ADDON_FILE_NAME));
     ASSERT_EQ(host.GetOwnLocation(&location), NoError);
     EXPECT_EQ(location.DeleteLastLocalName(), NoError);
     GS::UniString path;
