@@ -9,7 +9,7 @@ std::atomic<std::size_t> liveTextureImages{0};
 
 }  // namespace
 
-API_TextureImage::API_TextureImage(const GS::UniString& textureName) : textureName_(textureName) {
+API_TextureImage::API_TextureImage(const GS::UniString& textureName) : textureName(textureName) {
     ++liveTextureImages;
 }
 

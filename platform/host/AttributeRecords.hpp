@@ -60,13 +60,13 @@ public:
     API_TextureImage(const API_TextureImage&) = delete;
     API_TextureImage& operator=(const API_TextureImage&) = delete;
 
-    const GS::UniString& TextureName() const { return textureName_; }
+    const GS::UniString& TextureName() const { return textureName; }
 
     // Objects of this class alive in the process.
     static std::size_t LiveCount();
 
 private:
-    GS::UniString textureName_;
+    GS::UniString textureName;
 };
 
 struct API_Texture {

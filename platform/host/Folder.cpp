@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 GSErrCode Folder::GetStatus() const {
     std::error_code error;
-    return !location_.IsEmpty() && fs::is_directory(location_.FileSystemPath(), error)
+    return !location.IsEmpty() && fs::is_directory(location.FileSystemPath(), error)
                ? NoError
                : platform::ErrNotFound;
 }
@@ -39,7 +39,7 @@ GSErrCode Folder::CreateFolder(const Name& name) {
 }
 
 GSErrCode Folder::EntryLocation(const Name& name, Location* entry) const {
-    *entry = location_;
+    *entry = location;
     return entry->AppendToLocal(name);
 }
 

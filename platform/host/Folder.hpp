@@ -9,7 +9,7 @@ namespace IO {
 // A folder of the file system, by location. The folder need not exist: GetStatus tells.
 class Folder {
 public:
-    explicit Folder(const Location& location) : location_(location) {}
+    explicit Folder(const Location& location) : location(location) {}
 
     // NoError when the location is an existing folder, ErrNotFound otherwise.
     GSErrCode GetStatus() const;
@@ -27,7 +27,7 @@ private:
     GSErrCode EntryLocation(const Name& name, Location* entry) const;
     GSErrCode NewEntryLocation(const Name& name, Location* entry) const;
 
-    Location location_;
+    Location location;
 };
 
 }  // namespace IO

@@ -32,40 +32,39 @@ GS::UniString ToUniString(const std::u8string& utf8) {
 
 }  // namespace
 
-Location::Location(const GS::UniString& pathText)
-    : path_(Normalised(FromUtf8(pathText.ToUtf8()))) {}
+Location::Location(const GS::UniString& pathText) : path(Normalised(FromUtf8(pathText.ToUtf8()))) {}
 
-Location::Location(const std::filesystem::path& path) : path_(Normalised(path)) {}
+Location::Location(const std::filesystem::path& path) : path(Normalised(path)) {}
 
 GSErrCode Location::AppendToLocal(const Name& name) {
     if (!name.IsValid()) {
         return platform::ErrBadParameter;
     }
-    path_ /= FromUtf8(name.Text().ToUtf8());
+    path /= FromUtf8(name.Text().ToUtf8());
     return NoError;
 }
 
 GSErrCode Location::DeleteLastLocalName() {
-    if (!path_.has_filename()) {
+    if (!path.has_filename()) {
         return platform::ErrBadParameter;
     }
-    path_ = path_.parent_path();
+    path = path.parent_path();
     return NoError;
 }
 
 GSErrCode Location::GetLastLocalName(Name* name) const {
-    if (name == nullptr || !path_.has_filename()) {
+    if (name == nullptr || !path.has_filename()) {
         return platform::ErrBadParameter;
     }
-    *name = Name(ToUniString(path_.filename().u8string()));
+    *name = Name(ToUniString(path.filename().u8string()));
     return NoError;
 }
 
-GSErrCode Location::ToPath(GS::UniString* path) const {
-    if (path == nullptr || path_.empty()) {
+GSErrCode Location::ToPath(GS::UniString* pathText) const {
+    if (pathText == nullptr || path.empty()) {
         return platform::ErrBadParameter;
     }
-    *path = ToUniString(path_.generic_u8string());
+    *pathText = ToUniString(path.generic_u8string());
     return NoError;
 }
 

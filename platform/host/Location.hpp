@@ -18,7 +18,7 @@ public:
     explicit Location(const GS::UniString& pathText);
     explicit Location(const std::filesystem::path& path);
 
-    bool IsEmpty() const { return path_.empty(); }
+    bool IsEmpty() const { return path.empty(); }
 
     // Appends one local name; an invalid name (see Name::IsValid) answers ErrBadParameter
     // and leaves the location unchanged.
@@ -30,13 +30,13 @@ public:
     GSErrCode GetLastLocalName(Name* name) const;
 
     // The path text; an empty location answers ErrBadParameter and leaves *path alone.
-    GSErrCode ToPath(GS::UniString* path) const;
+    GSErrCode ToPath(GS::UniString* pathText) const;
 
     // For the simulator and tests: the path as the file system takes it.
-    const std::filesystem::path& FileSystemPath() const { return path_; }
+    const std::filesystem::path& FileSystemPath() const { return path; }
 
     // Locations are equal when their normalised paths are.
-    friend bool operator==(const Location& a, const Location& b) { return a.path_ == b.path_; }
+    friend bool operator==(const Location& a, const Location& b) { return a.path == b.path; }
 
     // Locations alive in the process: tests compare it before and after a host call to prove
     // that the location the host attached to a record was deleted.
@@ -51,8 +51,8 @@ private:
         ~LiveCounter();
     };
 
-    std::filesystem::path path_;  // lexically normal, no trailing separator
-    LiveCounter counter_;
+    std::filesystem::path path;  // lexically normal, no trailing separator
+    LiveCounter counter;
 };
 
 }  // namespace IO

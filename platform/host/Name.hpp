@@ -11,14 +11,14 @@ namespace IO {
 class Name {
 public:
     Name() = default;
-    Name(const char* utf8) : text_(utf8) {}
-    explicit Name(const GS::UniString& text) : text_(text) {}
+    Name(const char* utf8) : text(utf8) {}
+    explicit Name(const GS::UniString& text) : text(text) {}
 
-    const GS::UniString& Text() const { return text_; }
+    const GS::UniString& Text() const { return text; }
 
     // False for the empty name, "." and "..", and names holding '/' or '\\'.
     bool IsValid() const {
-        const std::u16string& units = text_.Units();
+        const std::u16string& units = text.Units();
         return !units.empty() && units != u"." && units != u".." &&
                units.find_first_of(u"/\\") == std::u16string::npos;
     }
@@ -26,7 +26,7 @@ public:
     friend bool operator==(const Name&, const Name&) = default;
 
 private:
-    GS::UniString text_;
+    GS::UniString text;
 };
 
 }  // namespace IO

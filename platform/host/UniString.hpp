@@ -19,18 +19,18 @@ public:
     // Takes UTF-8 text (the only code supported); a null pointer gives the empty string.
     UniString(const char* text, CharCode code = CharCode::UTF8);
     explicit UniString(std::string_view utf8);
-    explicit UniString(std::u16string units) : units_(std::move(units)) {}
+    explicit UniString(std::u16string units) : units(std::move(units)) {}
     // Takes a wide string whose elements each hold one UTF-16 code unit; a larger value
     // throws std::invalid_argument.
     explicit UniString(const std::wstring& utf16Units);
 
-    std::size_t GetLength() const { return units_.size(); }
-    bool IsEmpty() const { return units_.empty(); }
-    UniChar operator[](std::size_t i) const { return units_[i]; }
+    std::size_t GetLength() const { return units.size(); }
+    bool IsEmpty() const { return units.empty(); }
+    UniChar operator[](std::size_t i) const { return units[i]; }
 
     // The code units with a terminating 0; valid until the string changes.
-    const UniChar* ToUStr() const { return units_.c_str(); }
-    const std::u16string& Units() const { return units_; }
+    const UniChar* ToUStr() const { return units.c_str(); }
+    const std::u16string& Units() const { return units; }
     std::wstring ToWide() const;
     std::string ToUtf8() const;
     // The narrow text in the given code (UTF-8 is the only one).
@@ -41,7 +41,7 @@ public:
     friend bool operator==(const UniString&, const UniString&) = default;
 
 private:
-    std::u16string units_;
+    std::u16string units;
 };
 
 }  // namespace GS

@@ -296,7 +296,7 @@ void AttributeTables::Restore(StoredAttribute attribute) {
 }
 
 AttributeTables::TypeTable* AttributeTables::TableOf(AttributeType type) {
-    return IsAttributeType(type) ? &tables_[type] : nullptr;
+    return IsAttributeType(type) ? &tables[type] : nullptr;
 }
 
 const AttributeTables::TypeTable* AttributeTables::TableOf(AttributeType type) const {
@@ -304,12 +304,12 @@ const AttributeTables::TypeTable* AttributeTables::TableOf(AttributeType type) c
     if (!IsAttributeType(type)) {
         return nullptr;
     }
-    auto found = tables_.find(type);
-    return found == tables_.end() ? &empty : &found->second;
+    auto found = tables.find(type);
+    return found == tables.end() ? &empty : &found->second;
 }
 
 void AttributeTables::AttachTextureImage(API_AttributeRecord* record) const {
-    if (attachTextureImages_ && record->header.type == AttributeType::SurfaceMaterial &&
+    if (attachTextureImages && record->header.type == AttributeType::SurfaceMaterial &&
         record->material.texture.image == nullptr) {
         // Handed over to the caller, who deletes it.
         record->material.texture.image =

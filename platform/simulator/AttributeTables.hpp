@@ -64,7 +64,7 @@ public:
 
     // Surface materials created or overwritten get a texture image attached when their
     // record has none (on by default).
-    void SetAttachTextureImages(bool attach) { attachTextureImages_ = attach; }
+    void SetAttachTextureImages(bool attach) { attachTextureImages = attach; }
 
     const StoredAttribute* Find(AttributeType type, const GS::UniString& name) const;
     const StoredAttribute* Find(AttributeType type, std::int16_t index) const;
@@ -90,8 +90,8 @@ private:
     const TypeTable* TableOf(AttributeType type) const;
     void AttachTextureImage(API_AttributeRecord* record) const;
 
-    std::map<AttributeType, TypeTable> tables_;
-    bool attachTextureImages_ = true;
+    std::map<AttributeType, TypeTable> tables;
+    bool attachTextureImages = true;
 };
 
 }  // namespace platform

@@ -11,7 +11,7 @@ ElementDefaults::ElementDefaults() {
     for (const ToolDescription& tool : AllTools()) {
         ToolDefaults defaults;
         defaults.record.header.type = tool.type;
-        tools_.emplace(tool.type, defaults);
+        tools.emplace(tool.type, defaults);
     }
 }
 
@@ -23,7 +23,7 @@ GSErrCode ElementDefaults::Get(API_ElementRecord* element, API_ElementMemo* memo
     if (tool == nullptr) {
         return ErrBadParameter;
     }
-    const ToolDefaults& defaults = tools_.at(tool->type);
+    const ToolDefaults& defaults = tools.at(tool->type);
     *element = defaults.record;
     if (memo != nullptr) {
         memo->parameters = tool->hasParameters ? NewParameterList(defaults.parameters) : nullptr;
@@ -40,7 +40,7 @@ GSErrCode ElementDefaults::Change(const API_ElementRecord* element, const API_El
     if (tool == nullptr) {
         return ErrBadParameter;
     }
-    ToolDefaults& defaults = tools_.at(tool->type);
+    ToolDefaults& defaults = tools.at(tool->type);
     if (tool->hasParameters && memo != nullptr && memo->parameters != nullptr) {
         std::vector<API_Parameter> parameters;
         try {
@@ -55,16 +55,16 @@ GSErrCode ElementDefaults::Change(const API_ElementRecord* element, const API_El
 }
 
 const API_ElementRecord& ElementDefaults::Of(ElementType type) const {
-    return tools_.at(type).record;
+    return tools.at(type).record;
 }
 
 const std::vector<API_Parameter>& ElementDefaults::ParametersOf(ElementType type) const {
-    return tools_.at(type).parameters;
+    return tools.at(type).parameters;
 }
 
 void ElementDefaults::Set(ElementType type, const API_ElementRecord& record,
                           std::vector<API_Parameter> parameters) {
-    ToolDefaults& defaults = tools_.at(type);
+    ToolDefaults& defaults = tools.at(type);
     defaults.record = record;
     defaults.record.header.type = type;
     defaults.parameters = std::move(parameters);

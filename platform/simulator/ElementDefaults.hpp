@@ -41,7 +41,7 @@ private:
         std::vector<API_Parameter> parameters;
     };
 
-    std::map<ElementType, ToolDefaults> tools_;
+    std::map<ElementType, ToolDefaults> tools;
 };
 
 }  // namespace platform

@@ -68,20 +68,20 @@ std::string HostCall::ToString() const {
 
 void HostCallLog::FailNext(HostOperation operation, GSErrCode code, int times) {
     if (times > 0) {
-        failures_[operation] = {code, times};
+        failures[operation] = {code, times};
     } else {
-        failures_.erase(operation);
+        failures.erase(operation);
     }
 }
 
 void HostCallLog::FailAlways(HostOperation operation, GSErrCode code) {
-    failures_[operation] = {code, -1};
+    failures[operation] = {code, -1};
 }
 
 std::vector<std::string> HostCallLog::CallNames() const {
     std::vector<std::string> names;
-    names.reserve(calls_.size());
-    for (const HostCall& call : calls_) {
+    names.reserve(calls.size());
+    for (const HostCall& call : calls) {
         names.emplace_back(OperationName(call.operation));
     }
     return names;
@@ -89,25 +89,25 @@ std::vector<std::string> HostCallLog::CallNames() const {
 
 std::vector<HostCall> HostCallLog::CallsOf(HostOperation operation) const {
     std::vector<HostCall> selected;
-    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(selected),
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(selected),
                  [operation](const HostCall& call) { return call.operation == operation; });
     return selected;
 }
 
 std::size_t HostCallLog::CountOf(HostOperation operation) const {
     return static_cast<std::size_t>(
-        std::count_if(calls_.begin(), calls_.end(),
+        std::count_if(calls.begin(), calls.end(),
                       [operation](const HostCall& call) { return call.operation == operation; }));
 }
 
 std::optional<GSErrCode> HostCallLog::TakeFailure(HostOperation operation) {
-    auto found = failures_.find(operation);
-    if (found == failures_.end()) {
+    auto found = failures.find(operation);
+    if (found == failures.end()) {
         return std::nullopt;
     }
     GSErrCode code = found->second.code;
     if (found->second.remaining > 0 && --found->second.remaining == 0) {
-        failures_.erase(found);
+        failures.erase(found);
     }
     return code;
 }

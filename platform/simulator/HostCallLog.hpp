@@ -59,16 +59,16 @@ public:
     // is logged before body runs; a body that throws leaves the result ErrGeneral.
     template <class Body>
     GSErrCode Run(HostOperation operation, std::string arguments, Body&& body) {
-        std::size_t entry = calls_.size();
-        calls_.push_back({operation, std::move(arguments), ErrGeneral, false, {}});
+        std::size_t entry = calls.size();
+        calls.push_back({operation, std::move(arguments), ErrGeneral, false, {}});
         if (std::optional<GSErrCode> failure = TakeFailure(operation)) {
-            calls_[entry].injected = true;
-            return calls_[entry].result = *failure;
+            calls[entry].injected = true;
+            return calls[entry].result = *failure;
         }
         std::string note;
         GSErrCode result = body(note);
-        calls_[entry].note = std::move(note);
-        return calls_[entry].result = result;
+        calls[entry].note = std::move(note);
+        return calls[entry].result = result;
     }
 
     // The next `times` calls of the operation answer `code` and do nothing else; replaces an
@@ -76,15 +76,15 @@ public:
     void FailNext(HostOperation operation, GSErrCode code, int times = 1);
     // Every later call of the operation answers `code`, until ClearFailures.
     void FailAlways(HostOperation operation, GSErrCode code);
-    void ClearFailures() { failures_.clear(); }
+    void ClearFailures() { failures.clear(); }
 
-    const std::vector<HostCall>& Calls() const { return calls_; }
+    const std::vector<HostCall>& Calls() const { return calls; }
     // OperationName of every call, in order.
     std::vector<std::string> CallNames() const;
     std::vector<HostCall> CallsOf(HostOperation operation) const;
     std::size_t CountOf(HostOperation operation) const;
     // Forgets the calls (not the failures to come).
-    void ClearCalls() { calls_.clear(); }
+    void ClearCalls() { calls.clear(); }
 
 private:
     struct Failure {
@@ -94,8 +94,8 @@ private:
 
     std::optional<GSErrCode> TakeFailure(HostOperation operation);
 
-    std::vector<HostCall> calls_;
-    std::map<HostOperation, Failure> failures_;
+    std::vector<HostCall> calls;
+    std::map<HostOperation, Failure> failures;
 };
 
 }  // namespace platform

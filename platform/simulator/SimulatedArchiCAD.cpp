@@ -42,89 +42,89 @@ std::string FixedId(const char (&field)[LibraryPartIdChars]) {
 }  // namespace
 
 SimulatedArchiCAD::SimulatedArchiCAD(SimulationOptions options)
-    : options_(options),
-      guids_(options.guidSeed ? GuidGenerator(*options.guidSeed) : GuidGenerator()) {
-    project_.attributes.SetAttachTextureImages(options_.attachTextureImages);
+    : options(options),
+      guids(options.guidSeed ? GuidGenerator(*options.guidSeed) : GuidGenerator()) {
+    project.attributes.SetAttachTextureImages(options.attachTextureImages);
 }
 
 GSErrCode SimulatedArchiCAD::Report(const std::string& utf8Text, bool alert) {
-    return log_.Run(HostOperation::Report, "alert=" + Number(alert) + " text=" + utf8Text,
-                    [&](std::string&) { return environment_.Report(utf8Text, alert); });
+    return log.Run(HostOperation::Report, "alert=" + Number(alert) + " text=" + utf8Text,
+                   [&](std::string&) { return environment.Report(utf8Text, alert); });
 }
 
 GSErrCode SimulatedArchiCAD::RegisterMenu(std::int16_t menuResource, std::int16_t promptResource,
                                           std::int32_t position, std::int32_t flags) {
-    return log_.Run(HostOperation::RegisterMenu,
-                    "resource=" + Number(menuResource) + " prompt=" + Number(promptResource) +
-                        " position=" + Number(position) + " flags=" + Number(flags),
-                    [&](std::string&) {
-                        return environment_.RegisterMenu(menuResource, promptResource, position,
-                                                         flags);
-                    });
+    return log.Run(HostOperation::RegisterMenu,
+                   "resource=" + Number(menuResource) + " prompt=" + Number(promptResource) +
+                       " position=" + Number(position) + " flags=" + Number(flags),
+                   [&](std::string&) {
+                       return environment.RegisterMenu(menuResource, promptResource, position,
+                                                       flags);
+                   });
 }
 
 GSErrCode SimulatedArchiCAD::InstallMenuHandler(std::int16_t menuResource,
                                                 API_MenuHandler handler) {
-    return log_.Run(
+    return log.Run(
         HostOperation::InstallMenuHandler, "resource=" + Number(menuResource),
-        [&](std::string&) { return environment_.InstallMenuHandler(menuResource, handler); });
+        [&](std::string&) { return environment.InstallMenuHandler(menuResource, handler); });
 }
 
 ResourceModule SimulatedArchiCAD::OwnResourceModule() {
-    log_.Run(HostOperation::OwnResourceModule, "", [](std::string&) { return NoError; });
+    log.Run(HostOperation::OwnResourceModule, "", [](std::string&) { return NoError; });
     return SimulatedEnvironment::OwnModule;
 }
 
 GSErrCode SimulatedArchiCAD::GetStringResource(GS::UniString* text, std::int32_t resource,
                                                std::int32_t item, ResourceModule module) {
-    return log_.Run(
+    return log.Run(
         HostOperation::GetStringResource,
         "resource=" + Number(resource) + " item=" + Number(item) + " module=" + Number(module),
-        [&](std::string&) { return environment_.GetStringResource(text, resource, item, module); });
+        [&](std::string&) { return environment.GetStringResource(text, resource, item, module); });
 }
 
 GSErrCode SimulatedArchiCAD::GetOwnLocation(IO::Location* location) {
-    return log_.Run(HostOperation::GetOwnLocation, "",
-                    [&](std::string&) { return environment_.GetOwnLocation(location); });
+    return log.Run(HostOperation::GetOwnLocation, "",
+                   [&](std::string&) { return environment.GetOwnLocation(location); });
 }
 
 GSErrCode SimulatedArchiCAD::GetSpecialLocation(std::int32_t number, IO::Location* location) {
-    return log_.Run(
+    return log.Run(
         HostOperation::GetSpecialLocation, "number=" + Number(number),
         [&](std::string&) { return SimulatedEnvironment::GetSpecialLocation(number, location); });
 }
 
 GSErrCode SimulatedArchiCAD::GetLibraries(std::vector<API_LibraryInfo>* libraries) {
-    return log_.Run(HostOperation::GetLibraries, "",
-                    [&](std::string&) { return project_.library.GetLibraries(libraries); });
+    return log.Run(HostOperation::GetLibraries, "",
+                   [&](std::string&) { return project.library.GetLibraries(libraries); });
 }
 
 GSErrCode SimulatedArchiCAD::AddLibrary(const IO::Location& library) {
-    return log_.Run(HostOperation::AddLibrary, LocationArguments(library),
-                    [&](std::string& note) { return project_.library.AddLibrary(library, &note); });
+    return log.Run(HostOperation::AddLibrary, LocationArguments(library),
+                   [&](std::string& note) { return project.library.AddLibrary(library, &note); });
 }
 
 GSErrCode SimulatedArchiCAD::SetToolbox(const API_ToolboxItem& item) {
-    return log_.Run(HostOperation::SetToolbox, ToolArguments(item.type), [&](std::string& note) {
+    return log.Run(HostOperation::SetToolbox, ToolArguments(item.type), [&](std::string& note) {
         if (FindTool(item.type) == nullptr) {
             note = "no such tool";
             return ErrBadParameter;
         }
-        project_.toolbox = item.type;
+        project.toolbox = item.type;
         return NoError;
     });
 }
 
 GSErrCode SimulatedArchiCAD::OpenToolSettings(const API_ToolboxItem& item) {
-    return log_.Run(HostOperation::OpenToolSettings, ToolArguments(item.type),
-                    [&](std::string& note) { return LogRequest("SETD", item.type, note); });
+    return log.Run(HostOperation::OpenToolSettings, ToolArguments(item.type),
+                   [&](std::string& note) { return LogRequest("SETD", item.type, note); });
 }
 
 GSErrCode SimulatedArchiCAD::OpenObjectSettings(API_ObjectSettings* settings) {
     std::string arguments = settings == nullptr ? "no record"
                                                 : ToolArguments(settings->element.header.type) +
                                                       " id=" + FixedId(settings->libraryPartId);
-    return log_.Run(HostOperation::OpenObjectSettings, arguments, [&](std::string& note) {
+    return log.Run(HostOperation::OpenObjectSettings, arguments, [&](std::string& note) {
         if (settings == nullptr) {
             return ErrBadParameter;
         }
@@ -136,10 +136,10 @@ GSErrCode SimulatedArchiCAD::OpenObjectSettings(API_ObjectSettings* settings) {
         if (GSErrCode logged = LogRequest("OBJS", tool->type, note); logged != NoError) {
             return logged;
         }
-        API_ElementRecord element = project_.defaults.Of(tool->type);
-        std::vector<API_Parameter> parameters = project_.defaults.ParametersOf(tool->type);
+        API_ElementRecord element = project.defaults.Of(tool->type);
+        std::vector<API_Parameter> parameters = project.defaults.ParametersOf(tool->type);
         if (std::string id = FixedId(settings->libraryPartId); !id.empty()) {
-            const LibraryPart* part = project_.library.FindPartById(id);
+            const LibraryPart* part = project.library.FindPartById(id);
             if (part == nullptr) {
                 note = "no library part of that identifier";
                 return ErrNotFound;
@@ -157,42 +157,42 @@ GSErrCode SimulatedArchiCAD::OpenObjectSettings(API_ObjectSettings* settings) {
 
 GSErrCode SimulatedArchiCAD::CreateAttribute(API_AttributeRecord* record,
                                              API_AttributeDefinitions* definitions) {
-    return log_.Run(HostOperation::CreateAttribute,
-                    AttributeArguments(record ? &record->header : nullptr), [&](std::string& note) {
-                        return project_.attributes.Create(record, definitions, guids_, &note);
-                    });
+    return log.Run(HostOperation::CreateAttribute,
+                   AttributeArguments(record ? &record->header : nullptr), [&](std::string& note) {
+                       return project.attributes.Create(record, definitions, guids, &note);
+                   });
 }
 
 GSErrCode SimulatedArchiCAD::OverwriteAttribute(API_AttributeRecord* record,
                                                 API_AttributeDefinitions* definitions) {
-    return log_.Run(HostOperation::OverwriteAttribute,
-                    AttributeArguments(record ? &record->header : nullptr), [&](std::string& note) {
-                        return project_.attributes.Overwrite(record, definitions, &note);
-                    });
+    return log.Run(HostOperation::OverwriteAttribute,
+                   AttributeArguments(record ? &record->header : nullptr), [&](std::string& note) {
+                       return project.attributes.Overwrite(record, definitions, &note);
+                   });
 }
 
 GSErrCode SimulatedArchiCAD::SearchAttribute(API_AttributeHeader* header) {
-    return log_.Run(HostOperation::SearchAttribute, AttributeArguments(header),
-                    [&](std::string&) { return project_.attributes.Search(header); });
+    return log.Run(HostOperation::SearchAttribute, AttributeArguments(header),
+                   [&](std::string&) { return project.attributes.Search(header); });
 }
 
 GSErrCode SimulatedArchiCAD::ReleaseDefinitions(API_AttributeDefinitions* definitions) {
-    return log_.Run(HostOperation::ReleaseDefinitions, "",
-                    [&](std::string&) { return AttributeTables::ReleaseDefinitions(definitions); });
+    return log.Run(HostOperation::ReleaseDefinitions, "",
+                   [&](std::string&) { return AttributeTables::ReleaseDefinitions(definitions); });
 }
 
 GSErrCode SimulatedArchiCAD::GetElementDefaults(API_ElementRecord* element, API_ElementMemo* memo) {
-    return log_.Run(HostOperation::GetElementDefaults,
-                    element == nullptr ? "no record" : ToolArguments(element->header.type),
-                    [&](std::string&) { return project_.defaults.Get(element, memo); });
+    return log.Run(HostOperation::GetElementDefaults,
+                   element == nullptr ? "no record" : ToolArguments(element->header.type),
+                   [&](std::string&) { return project.defaults.Get(element, memo); });
 }
 
 GSErrCode SimulatedArchiCAD::ChangeElementDefaults(API_ElementRecord* element,
                                                    API_ElementMemo* memo,
                                                    const API_ElementRecord* mask) {
-    return log_.Run(HostOperation::ChangeElementDefaults,
-                    element == nullptr ? "no record" : ToolArguments(element->header.type),
-                    [&](std::string&) { return project_.defaults.Change(element, memo, mask); });
+    return log.Run(HostOperation::ChangeElementDefaults,
+                   element == nullptr ? "no record" : ToolArguments(element->header.type),
+                   [&](std::string&) { return project.defaults.Change(element, memo, mask); });
 }
 
 GSErrCode SimulatedArchiCAD::SearchLibraryPart(API_LibraryPartRecord* part, bool ignoreCase,
@@ -201,38 +201,38 @@ GSErrCode SimulatedArchiCAD::SearchLibraryPart(API_LibraryPartRecord* part, bool
         part == nullptr ? "no record" : "file=" + FixedFieldText(part->fileName).ToUtf8();
     arguments +=
         " ignoreCase=" + Number(ignoreCase) + " reportDuplicates=" + Number(reportDuplicates);
-    return log_.Run(HostOperation::SearchLibraryPart, arguments, [&](std::string&) {
-        return project_.library.Search(part, ignoreCase, reportDuplicates);
+    return log.Run(HostOperation::SearchLibraryPart, arguments, [&](std::string&) {
+        return project.library.Search(part, ignoreCase, reportDuplicates);
     });
 }
 
 GSErrCode SimulatedArchiCAD::GetLibraryPart(API_LibraryPartRecord* part) {
-    return log_.Run(HostOperation::GetLibraryPart,
-                    part == nullptr ? "no record" : "index=" + Number(part->index),
-                    [&](std::string&) { return project_.library.Get(part); });
+    return log.Run(HostOperation::GetLibraryPart,
+                   part == nullptr ? "no record" : "index=" + Number(part->index),
+                   [&](std::string&) { return project.library.Get(part); });
 }
 
 GSErrCode SimulatedArchiCAD::GetLibraryPartParameters(std::int32_t index, double* a, double* b,
                                                       std::int32_t* count, GS::Handle* parameters) {
-    return log_.Run(
+    return log.Run(
         HostOperation::GetLibraryPartParameters, "index=" + Number(index),
-        [&](std::string&) { return project_.library.Parameters(index, a, b, count, parameters); });
+        [&](std::string&) { return project.library.Parameters(index, a, b, count, parameters); });
 }
 
 GSErrCode SimulatedArchiCAD::ReleaseParameterList(GS::Handle* parameters) {
-    return log_.Run(HostOperation::ReleaseParameterList, "", [&](std::string&) {
+    return log.Run(HostOperation::ReleaseParameterList, "", [&](std::string&) {
         return SimulatedLibrary::ReleaseParameterList(parameters);
     });
 }
 
 void SimulatedArchiCAD::SaveProject(const std::filesystem::path& file) const {
-    SaveProjectFile(project_, file);
+    SaveProjectFile(project, file);
 }
 
 void SimulatedArchiCAD::LoadProject(const std::filesystem::path& file) {
-    SimulatedProject loaded = LoadProjectFile(file, guids_);
-    loaded.attributes.SetAttachTextureImages(options_.attachTextureImages);
-    project_ = std::move(loaded);
+    SimulatedProject loaded = LoadProjectFile(file, guids);
+    loaded.attributes.SetAttachTextureImages(options.attachTextureImages);
+    project = std::move(loaded);
 }
 
 GSErrCode SimulatedArchiCAD::LogRequest(const char* request, ElementType type, std::string& note) {
@@ -240,7 +240,7 @@ GSErrCode SimulatedArchiCAD::LogRequest(const char* request, ElementType type, s
         note = "no such tool";
         return ErrBadParameter;
     }
-    project_.requests.push_back({request, type});
+    project.requests.push_back({request, type});
     return NoError;
 }
 

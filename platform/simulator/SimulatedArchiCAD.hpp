@@ -69,12 +69,12 @@ public:
                                        std::int32_t* count, GS::Handle* parameters) override;
     GSErrCode ReleaseParameterList(GS::Handle* parameters) override;
 
-    HostCallLog& Log() { return log_; }
-    const HostCallLog& Log() const { return log_; }
-    SimulatedProject& Project() { return project_; }
-    const SimulatedProject& Project() const { return project_; }
-    SimulatedEnvironment& Environment() { return environment_; }
-    const SimulatedEnvironment& Environment() const { return environment_; }
+    HostCallLog& Log() { return log; }
+    const HostCallLog& Log() const { return log; }
+    SimulatedProject& Project() { return project; }
+    const SimulatedProject& Project() const { return project; }
+    SimulatedEnvironment& Environment() { return environment; }
+    const SimulatedEnvironment& Environment() const { return environment; }
 
     // The project file (see ProjectToJson); throws std::runtime_error naming the file. A load
     // that fails leaves the project as it was.
@@ -84,11 +84,11 @@ public:
 private:
     GSErrCode LogRequest(const char* request, ElementType type, std::string& note);
 
-    SimulationOptions options_;
-    GuidGenerator guids_;
-    HostCallLog log_;
-    SimulatedEnvironment environment_;
-    SimulatedProject project_;
+    SimulationOptions options;
+    GuidGenerator guids;
+    HostCallLog log;
+    SimulatedEnvironment environment;
+    SimulatedProject project;
 };
 
 }  // namespace platform

@@ -26,19 +26,19 @@ std::filesystem::path SpecialFolderPath() {
 }  // namespace
 
 GSErrCode SimulatedEnvironment::Report(const std::string& utf8Text, bool alert) {
-    reports_.push_back({utf8Text, alert});
+    reports.push_back({utf8Text, alert});
     return NoError;
 }
 
 GSErrCode SimulatedEnvironment::RegisterMenu(std::int16_t menuResource, std::int16_t promptResource,
                                              std::int32_t position, std::int32_t flags) {
-    if (!strings_.contains({menuResource, 1}) || !strings_.contains({menuResource, 2})) {
+    if (!strings.contains({menuResource, 1}) || !strings.contains({menuResource, 2})) {
         return ErrNotFound;
     }
     if (IsRegistered(menuResource)) {
         return ErrExists;
     }
-    menus_.push_back({menuResource, promptResource, position, flags});
+    menus.push_back({menuResource, promptResource, position, flags});
     return NoError;
 }
 
@@ -50,7 +50,7 @@ GSErrCode SimulatedEnvironment::InstallMenuHandler(std::int16_t menuResource,
     if (!IsRegistered(menuResource)) {
         return ErrNotFound;
     }
-    handlers_[menuResource] = handler;
+    handlers[menuResource] = handler;
     return NoError;
 }
 
@@ -59,8 +59,8 @@ GSErrCode SimulatedEnvironment::GetStringResource(GS::UniString* text, std::int3
     if (text == nullptr) {
         return ErrBadParameter;
     }
-    auto found = strings_.find({resource, item});
-    if (module != OwnModule || found == strings_.end()) {
+    auto found = strings.find({resource, item});
+    if (module != OwnModule || found == strings.end()) {
         return ErrNotFound;
     }
     *text = found->second;
@@ -71,10 +71,10 @@ GSErrCode SimulatedEnvironment::GetOwnLocation(IO::Location* location) const {
     if (location == nullptr) {
         return ErrBadParameter;
     }
-    if (ownLocation_.IsEmpty()) {
+    if (ownLocation.IsEmpty()) {
         return ErrNotFound;
     }
-    *location = ownLocation_;
+    *location = ownLocation;
     return NoError;
 }
 
@@ -96,20 +96,20 @@ GSErrCode SimulatedEnvironment::GetSpecialLocation(std::int32_t number, IO::Loca
 }
 
 bool SimulatedEnvironment::IsRegistered(std::int16_t menuResource) const {
-    return std::any_of(menus_.begin(), menus_.end(), [menuResource](const RegisteredMenu& menu) {
+    return std::any_of(menus.begin(), menus.end(), [menuResource](const RegisteredMenu& menu) {
         return menu.menuResource == menuResource;
     });
 }
 
 void SimulatedEnvironment::SetStringResource(std::int32_t resource, std::int32_t item,
                                              const GS::UniString& text) {
-    strings_[{resource, item}] = text;
+    strings[{resource, item}] = text;
 }
 
 GSErrCode SimulatedEnvironment::ChooseMenuCommand(std::int16_t menuResource,
                                                   std::int16_t itemIndex) const {
-    auto found = handlers_.find(menuResource);
-    if (found == handlers_.end()) {
+    auto found = handlers.find(menuResource);
+    if (found == handlers.end()) {
         return ErrNotFound;
     }
     const API_MenuCommand command{menuResource, itemIndex};

@@ -56,26 +56,24 @@ public:
     // --- driving the simulation
     // Fills the own module's resources (item from 1).
     void SetStringResource(std::int32_t resource, std::int32_t item, const GS::UniString& text);
-    void SetOwnLocation(const IO::Location& location) { ownLocation_ = location; }
+    void SetOwnLocation(const IO::Location& location) { ownLocation = location; }
     // The user chooses a menu command: calls the installed handler with it and answers its
     // result; ErrNotFound when no handler is installed for the menu.
     GSErrCode ChooseMenuCommand(std::int16_t menuResource, std::int16_t itemIndex) const;
 
     // --- inspecting it
-    const std::vector<ReportEntry>& Reports() const { return reports_; }
-    const std::vector<RegisteredMenu>& Menus() const { return menus_; }
-    bool HasMenuHandler(std::int16_t menuResource) const {
-        return handlers_.contains(menuResource);
-    }
+    const std::vector<ReportEntry>& Reports() const { return reports; }
+    const std::vector<RegisteredMenu>& Menus() const { return menus; }
+    bool HasMenuHandler(std::int16_t menuResource) const { return handlers.contains(menuResource); }
 
 private:
     bool IsRegistered(std::int16_t menuResource) const;
 
-    std::vector<ReportEntry> reports_;
-    std::map<std::pair<std::int32_t, std::int32_t>, GS::UniString> strings_;
-    IO::Location ownLocation_;
-    std::vector<RegisteredMenu> menus_;
-    std::map<std::int16_t, API_MenuHandler> handlers_;
+    std::vector<ReportEntry> reports;
+    std::map<std::pair<std::int32_t, std::int32_t>, GS::UniString> strings;
+    IO::Location ownLocation;
+    std::vector<RegisteredMenu> menus;
+    std::map<std::int16_t, API_MenuHandler> handlers;
 };
 
 }  // namespace platform

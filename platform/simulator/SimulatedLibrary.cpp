@@ -36,15 +36,15 @@ void FillRecord(const LibraryPart& part, API_LibraryPartRecord* record) {
 
 }  // namespace
 
-GSErrCode SimulatedLibrary::GetLibraries(std::vector<API_LibraryInfo>* libraries) const {
-    if (libraries == nullptr) {
+GSErrCode SimulatedLibrary::GetLibraries(std::vector<API_LibraryInfo>* inUse) const {
+    if (inUse == nullptr) {
         return ErrBadParameter;
     }
-    libraries->clear();
-    for (const IO::Location& library : libraries_) {
+    inUse->clear();
+    for (const IO::Location& library : libraries) {
         IO::Name name;
         library.GetLastLocalName(&name);
-        libraries->push_back({library, name.Text()});
+        inUse->push_back({library, name.Text()});
     }
     return NoError;
 }
@@ -61,10 +61,10 @@ GSErrCode SimulatedLibrary::AddLibrary(const IO::Location& library, std::string*
     if (!std::filesystem::exists(path, error)) {
         return ErrNotFound;
     }
-    std::vector<LibraryPart> parts;
+    std::vector<LibraryPart> manifestParts;
     if (std::filesystem::is_regular_file(path, error)) {
         try {
-            parts = ReadLibraryManifest(path).value_or(std::vector<LibraryPart>{});
+            manifestParts = ReadLibraryManifest(path).value_or(std::vector<LibraryPart>{});
         } catch (const std::runtime_error& fault) {
             if (why != nullptr) {
                 *why = fault.what();
@@ -72,9 +72,9 @@ GSErrCode SimulatedLibrary::AddLibrary(const IO::Location& library, std::string*
             return ErrBadParameter;
         }
     }
-    libraries_.push_back(library);
-    for (LibraryPart& part : parts) {
-        part.index = highestIndex_ + 1;
+    libraries.push_back(library);
+    for (LibraryPart& part : manifestParts) {
+        part.index = highestIndex + 1;
         part.library = library;
         Index(std::move(part));
     }
@@ -91,7 +91,7 @@ GSErrCode SimulatedLibrary::Search(API_LibraryPartRecord* part, bool ignoreCase,
     if (file.empty()) {
         return ErrBadParameter;
     }
-    const auto& index = ignoreCase ? byFoldedFile_ : byFile_;
+    const auto& index = ignoreCase ? byFoldedFile : byFile;
     auto found = index.find(ignoreCase ? Folded(file) : file);
     if (found == index.end()) {
         return ErrNotFound;
@@ -99,7 +99,7 @@ GSErrCode SimulatedLibrary::Search(API_LibraryPartRecord* part, bool ignoreCase,
     if (reportDuplicates && found->second.size() > 1) {
         return ErrAmbiguous;
     }
-    FillRecord(parts_.at(found->second.front()), part);
+    FillRecord(parts.at(found->second.front()), part);
     return NoError;
 }
 
@@ -141,23 +141,23 @@ GSErrCode SimulatedLibrary::ReleaseParameterList(GS::Handle* parameters) {
 }
 
 const LibraryPart* SimulatedLibrary::FindPart(std::int32_t index) const {
-    auto found = parts_.find(index);
-    return found == parts_.end() ? nullptr : &found->second;
+    auto found = parts.find(index);
+    return found == parts.end() ? nullptr : &found->second;
 }
 
 const LibraryPart* SimulatedLibrary::FindPartById(std::string_view uniqueId) const {
-    auto found = byId_.find(std::string(uniqueId));
-    return found == byId_.end() ? nullptr : FindPart(found->second);
+    auto found = byId.find(std::string(uniqueId));
+    return found == byId.end() ? nullptr : FindPart(found->second);
 }
 
 void SimulatedLibrary::RestoreLibrary(const IO::Location& library) {
     if (!InUse(library)) {
-        libraries_.push_back(library);
+        libraries.push_back(library);
     }
 }
 
 void SimulatedLibrary::RestorePart(LibraryPart part) {
-    if (part.index < 1 || parts_.contains(part.index)) {
+    if (part.index < 1 || parts.contains(part.index)) {
         throw std::runtime_error("library part \"" + part.file.ToUtf8() + "\": index " +
                                  std::to_string(part.index) + " is below 1 or taken");
     }
@@ -165,18 +165,18 @@ void SimulatedLibrary::RestorePart(LibraryPart part) {
 }
 
 bool SimulatedLibrary::InUse(const IO::Location& library) const {
-    return std::find(libraries_.begin(), libraries_.end(), library) != libraries_.end();
+    return std::find(libraries.begin(), libraries.end(), library) != libraries.end();
 }
 
 void SimulatedLibrary::Index(LibraryPart part) {
     const std::int32_t index = part.index;
-    highestIndex_ = std::max(highestIndex_, index);
+    highestIndex = std::max(highestIndex, index);
     for (std::vector<std::int32_t>* same :
-         {&byFile_[part.file.Units()], &byFoldedFile_[Folded(part.file.Units())]}) {
+         {&byFile[part.file.Units()], &byFoldedFile[Folded(part.file.Units())]}) {
         same->insert(std::upper_bound(same->begin(), same->end(), index), index);
     }
-    byId_.emplace(part.uniqueId, index);
-    parts_.emplace(index, std::move(part));
+    byId.emplace(part.uniqueId, index);
+    parts.emplace(index, std::move(part));
 }
 
 }  // namespace platform

@@ -20,7 +20,7 @@ namespace platform {
 class SimulatedLibrary {
 public:
     // 'GLIB': one record per library in use, in the order they were added.
-    GSErrCode GetLibraries(std::vector<API_LibraryInfo>* libraries) const;
+    GSErrCode GetLibraries(std::vector<API_LibraryInfo>* inUse) const;
     // 'ALIB': a missing file answers ErrNotFound; a library already in use answers 0 and is not
     // added again; a faulty manifest answers ErrBadParameter with the reason in *why and adds
     // nothing. A folder or a file without manifest is added without parts.
@@ -40,8 +40,8 @@ public:
                          GS::Handle* parameters) const;
     static GSErrCode ReleaseParameterList(GS::Handle* parameters);
 
-    const std::vector<IO::Location>& Libraries() const { return libraries_; }
-    const std::map<std::int32_t, LibraryPart>& Parts() const { return parts_; }
+    const std::vector<IO::Location>& Libraries() const { return libraries; }
+    const std::map<std::int32_t, LibraryPart>& Parts() const { return parts; }
     const LibraryPart* FindPart(std::int32_t index) const;
     const LibraryPart* FindPartById(std::string_view uniqueId) const;
 
@@ -54,12 +54,12 @@ private:
     bool InUse(const IO::Location& library) const;
     void Index(LibraryPart part);
 
-    std::vector<IO::Location> libraries_;
-    std::map<std::int32_t, LibraryPart> parts_;
-    std::unordered_map<std::u16string, std::vector<std::int32_t>> byFile_;
-    std::unordered_map<std::u16string, std::vector<std::int32_t>> byFoldedFile_;
-    std::unordered_map<std::string, std::int32_t> byId_;
-    std::int32_t highestIndex_ = 0;
+    std::vector<IO::Location> libraries;
+    std::map<std::int32_t, LibraryPart> parts;
+    std::unordered_map<std::u16string, std::vector<std::int32_t>> byFile;
+    std::unordered_map<std::u16string, std::vector<std::int32_t>> byFoldedFile;
+    std::unordered_map<std::string, std::int32_t> byId;
+    std::int32_t highestIndex = 0;
 };
 
 }  // namespace platform

@@ -52,10 +52,10 @@ protected:
         API_AttributeRecord record = NamedRecord(type, text);
         if (type == AttributeType::Composite) {
             record.composite.skinCount = 0;
-            definitions_.skinLines = GS::NewHandleOf<API_SkinLineEntry>(1);
+            definitions.skinLines = GS::NewHandleOf<API_SkinLineEntry>(1);
         }
-        GSErrCode result = host_.CreateAttribute(&record, &definitions_);
-        host_.ReleaseDefinitions(&definitions_);
+        GSErrCode result = host.CreateAttribute(&record, &definitions);
+        host.ReleaseDefinitions(&definitions);
         if (type == AttributeType::SurfaceMaterial) {
             delete record.material.texture.image;
         }
@@ -74,10 +74,10 @@ protected:
         return index;
     }
 
-    const AttributeTables& Tables() const { return host_.Project().attributes; }
+    const AttributeTables& Tables() const { return host.Project().attributes; }
 
-    SimulatedArchiCAD host_{SimulationOptions::Seeded(7)};
-    API_AttributeDefinitions definitions_{};
+    SimulatedArchiCAD host{SimulationOptions::Seeded(7)};
+    API_AttributeDefinitions definitions{};
 };
 
 TEST_F(AttributeTablesTest, IndexesCountFromOnePerType) {
@@ -99,7 +99,7 @@ TEST_F(AttributeTablesTest, ExistingNameAnswersAlreadyExistsWithTheExistingIndex
     GS::UniString name("Brick");
     API_AttributeRecord again = NamedRecord(AttributeType::SurfaceMaterial, name);
     again.material.shine = 99;
-    EXPECT_EQ(host_.CreateAttribute(&again, nullptr), ErrAttributeExists);
+    EXPECT_EQ(host.CreateAttribute(&again, nullptr), ErrAttributeExists);
     EXPECT_EQ(again.header.index, 1);
     EXPECT_EQ(again.header.guid, brickGuid);
     EXPECT_EQ(again.material.texture.image, nullptr);
@@ -110,7 +110,7 @@ TEST_F(AttributeTablesTest, ExistingNameAnswersAlreadyExistsWithTheExistingIndex
 TEST_F(AttributeTablesTest, OverwriteReplacesDataAndListsButKeepsIndexAndGuid) {
     ASSERT_EQ(Create(AttributeType::Fill, "Other"), NoError);
     VectorFill fill("Hatch");
-    ASSERT_EQ(host_.CreateAttribute(&fill.record, &fill.definitions), NoError);
+    ASSERT_EQ(host.CreateAttribute(&fill.record, &fill.definitions), NoError);
     const std::int16_t index = fill.record.header.index;
     const API_Guid guid = fill.record.header.guid;
 
@@ -119,7 +119,7 @@ TEST_F(AttributeTablesTest, OverwriteReplacesDataAndListsButKeepsIndexAndGuid) {
     changed.record.fill.lineCount = 1;
     AttributeTables::ReleaseDefinitions(&changed.definitions);
     changed.definitions.fillLines = ListOf<API_FillLineEntry>({API_FillLineEntry{}});
-    EXPECT_EQ(host_.OverwriteAttribute(&changed.record, &changed.definitions), NoError);
+    EXPECT_EQ(host.OverwriteAttribute(&changed.record, &changed.definitions), NoError);
 
     EXPECT_EQ(changed.record.header.index, index);
     EXPECT_EQ(changed.record.header.guid, guid);
@@ -137,13 +137,13 @@ TEST_F(AttributeTablesTest, OverwriteOfAMissingAttributeAnswersAnErrorAndAddsNot
     ASSERT_EQ(Create(AttributeType::BuildingMaterial, "Brick"), NoError);
     GS::UniString name("Brick");
     API_AttributeRecord record = NamedRecord(AttributeType::SurfaceMaterial, name);
-    EXPECT_EQ(host_.OverwriteAttribute(&record, nullptr), ErrNotFound);
+    EXPECT_EQ(host.OverwriteAttribute(&record, nullptr), ErrNotFound);
     EXPECT_EQ(Tables().Count(AttributeType::SurfaceMaterial), 0u);
 }
 
 TEST_F(AttributeTablesTest, StoresCopiesOfTheListsAndTheRecordWithoutItsNamePointer) {
     VectorFill fill("Hatch");
-    ASSERT_EQ(host_.CreateAttribute(&fill.record, &fill.definitions), NoError);
+    ASSERT_EQ(host.CreateAttribute(&fill.record, &fill.definitions), NoError);
     GS::HandleItems<API_FillLineEntry>(fill.definitions.fillLines)[0].frequency = 9.0;
 
     const StoredAttribute* stored = Tables().Find(AttributeType::Fill, fill.name);
@@ -183,7 +183,7 @@ TEST_F(AttributeTablesTest, SearchFindsByTypeAndExactName) {
         header.type = c.type;
         header.nameText = &name;
         header.index = -5;
-        EXPECT_EQ(host_.SearchAttribute(&header), c.result) << c.name;
+        EXPECT_EQ(host.SearchAttribute(&header), c.result) << c.name;
         EXPECT_EQ(header.index, c.index) << c.name;
     }
 }
@@ -192,13 +192,13 @@ TEST_F(AttributeTablesTest, TheNameFieldNamesTheAttributeWhenThereIsNoNamePointe
     auto record = platform::ZeroFilled<API_AttributeRecord>();
     record.header.type = AttributeType::BuildingMaterial;
     ASSERT_TRUE(CopyToFixedField(GS::UniString("Concrete"), record.header.name));
-    ASSERT_EQ(host_.CreateAttribute(&record, nullptr), NoError);
+    ASSERT_EQ(host.CreateAttribute(&record, nullptr), NoError);
 
     API_AttributeHeader search{};
     search.type = AttributeType::BuildingMaterial;
     GS::UniString name("Concrete");
     search.nameText = &name;
-    EXPECT_EQ(host_.SearchAttribute(&search), NoError);
+    EXPECT_EQ(host.SearchAttribute(&search), NoError);
     EXPECT_EQ(search.index, 1);
 }
 
@@ -232,9 +232,8 @@ TEST_F(AttributeTablesTest, RefusesRecordsWhoseListsDoNotFitAndStoresNothing) {
     for (const Case& c : cases) {
         VectorFill fill("Hatch");
         c.spoil(fill);
-        EXPECT_EQ(host_.CreateAttribute(&fill.record, &fill.definitions), ErrBadParameter)
-            << c.what;
-        EXPECT_FALSE(host_.Log().Calls().back().note.empty()) << c.what;
+        EXPECT_EQ(host.CreateAttribute(&fill.record, &fill.definitions), ErrBadParameter) << c.what;
+        EXPECT_FALSE(host.Log().Calls().back().note.empty()) << c.what;
         EXPECT_EQ(Tables().Count(AttributeType::Fill), 0u) << c.what;
     }
 }
@@ -256,29 +255,29 @@ TEST_F(AttributeTablesTest, CompositeListsMustHoldTheSkinsAndOneMoreSkinLine) {
                            std::to_string(c.skinLines));
         API_AttributeRecord record = NamedRecord(AttributeType::Composite, name);
         record.composite.skinCount = c.skinCount;
-        API_AttributeDefinitions definitions{};
-        definitions.skins = GS::NewHandleOf<API_SkinEntry>(c.skins);
-        definitions.skinLines = GS::NewHandleOf<API_SkinLineEntry>(c.skinLines);
-        EXPECT_EQ(host_.CreateAttribute(&record, &definitions), c.result) << name.ToUtf8();
+        API_AttributeDefinitions lists{};
+        lists.skins = GS::NewHandleOf<API_SkinEntry>(c.skins);
+        lists.skinLines = GS::NewHandleOf<API_SkinLineEntry>(c.skinLines);
+        EXPECT_EQ(host.CreateAttribute(&record, &lists), c.result) << name.ToUtf8();
         EXPECT_EQ(Tables().Find(AttributeType::Composite, name) != nullptr, c.result == NoError);
-        host_.ReleaseDefinitions(&definitions);
+        host.ReleaseDefinitions(&lists);
     }
 }
 
 TEST_F(AttributeTablesTest, ReleaseDefinitionsFreesEveryListAndClearsTheBlock) {
     const std::size_t before = GS::LiveHandleCount();
-    API_AttributeDefinitions definitions{};
-    definitions.fillLines = GS::NewHandleOf<API_FillLineEntry>(1);
-    definitions.linePartLengths = GS::NewHandleOf<API_LinePartLength>(2);
-    definitions.symbolLines = GS::NewHandleOf<API_SymbolLineEntry>(3);
-    definitions.skins = GS::NewHandleOf<API_SkinEntry>(1);
-    definitions.skinLines = GS::NewHandleOf<API_SkinLineEntry>(2);
+    API_AttributeDefinitions lists{};
+    lists.fillLines = GS::NewHandleOf<API_FillLineEntry>(1);
+    lists.linePartLengths = GS::NewHandleOf<API_LinePartLength>(2);
+    lists.symbolLines = GS::NewHandleOf<API_SymbolLineEntry>(3);
+    lists.skins = GS::NewHandleOf<API_SkinEntry>(1);
+    lists.skinLines = GS::NewHandleOf<API_SkinLineEntry>(2);
     ASSERT_EQ(GS::LiveHandleCount(), before + 5);
 
-    EXPECT_EQ(host_.ReleaseDefinitions(&definitions), NoError);
+    EXPECT_EQ(host.ReleaseDefinitions(&lists), NoError);
     EXPECT_EQ(GS::LiveHandleCount(), before);
-    EXPECT_EQ(definitions.fillLines, nullptr);
-    EXPECT_EQ(definitions.skinLines, nullptr);
+    EXPECT_EQ(lists.fillLines, nullptr);
+    EXPECT_EQ(lists.skinLines, nullptr);
 }
 
 TEST_F(AttributeTablesTest, SurfaceMaterialsGetATextureImageTheCallerDeletes) {
@@ -287,14 +286,14 @@ TEST_F(AttributeTablesTest, SurfaceMaterialsGetATextureImageTheCallerDeletes) {
     API_AttributeRecord record = NamedRecord(AttributeType::SurfaceMaterial, name);
     ASSERT_TRUE(CopyToFixedField(GS::UniString("brick.jpg"), record.material.texture.name));
 
-    ASSERT_EQ(host_.CreateAttribute(&record, nullptr), NoError);
+    ASSERT_EQ(host.CreateAttribute(&record, nullptr), NoError);
     ASSERT_NE(record.material.texture.image, nullptr);
     EXPECT_EQ(record.material.texture.image->TextureName(), GS::UniString("brick.jpg"));
     EXPECT_EQ(API_TextureImage::LiveCount(), before + 1);
     delete record.material.texture.image;
     record.material.texture.image = nullptr;
 
-    ASSERT_EQ(host_.OverwriteAttribute(&record, nullptr), NoError);
+    ASSERT_EQ(host.OverwriteAttribute(&record, nullptr), NoError);
     EXPECT_EQ(API_TextureImage::LiveCount(), before + 1);
     delete record.material.texture.image;
     EXPECT_EQ(API_TextureImage::LiveCount(), before);

@@ -87,42 +87,42 @@ class LibraryTest : public ::testing::Test {
 protected:
     LibraryTest() {
         WriteTextFile(LibraryPath(), BrenkManifest);
-        library_ = IO::Location(LibraryPath());
+        library = IO::Location(LibraryPath());
     }
 
-    std::filesystem::path LibraryPath() const { return folder_ / "Brenk_2014.lib"; }
+    std::filesystem::path LibraryPath() const { return folder / "Brenk_2014.lib"; }
 
     // Searches with both options off; the attached location is deleted here.
     GSErrCode Search(const char* file, API_LibraryPartRecord* record, bool ignoreCase = false,
                      bool reportDuplicates = false) {
         *record = {};
         CopyToFixedField(GS::UniString(file), record->fileName);
-        GSErrCode result = host_.SearchLibraryPart(record, ignoreCase, reportDuplicates);
-        attached_.reset(record->location);
+        GSErrCode result = host.SearchLibraryPart(record, ignoreCase, reportDuplicates);
+        attached.reset(record->location);
         return result;
     }
 
-    TempFolder folder_;
-    IO::Location library_;
-    SimulatedArchiCAD host_;
-    std::unique_ptr<IO::Location> attached_;
+    TempFolder folder;
+    IO::Location library;
+    SimulatedArchiCAD host;
+    std::unique_ptr<IO::Location> attached;
 };
 
 TEST_F(LibraryTest, PartsOfAnAddedManifestAreFoundByFileName) {
-    ASSERT_EQ(host_.AddLibrary(library_), NoError);
+    ASSERT_EQ(host.AddLibrary(library), NoError);
     API_LibraryPartRecord record;
 
     ASSERT_EQ(Search("Cserep_Hodos.gsm", &record), NoError);
     EXPECT_EQ(record.index, 2);
     EXPECT_STREQ(record.uniqueId, "{22222222-2222-4222-8222-222222222222}");
-    ASSERT_NE(attached_, nullptr);
-    IO::Location expected = library_;
+    ASSERT_NE(attached, nullptr);
+    IO::Location expected = library;
     expected.AppendToLocal(IO::Name("Cserep_Hodos.gsm"));
-    EXPECT_EQ(*attached_, expected);
+    EXPECT_EQ(*attached, expected);
 
     EXPECT_EQ(Search("Kemeny_D20", &record), ErrNotFound);
     EXPECT_EQ(record.index, 0);
-    EXPECT_EQ(attached_, nullptr);
+    EXPECT_EQ(attached, nullptr);
     EXPECT_EQ(Search("kemeny_d20.gsm", &record), ErrNotFound);
     EXPECT_EQ(Search("kemeny_d20.gsm", &record, true), NoError);
     EXPECT_EQ(record.index, 1);
@@ -131,10 +131,10 @@ TEST_F(LibraryTest, PartsOfAnAddedManifestAreFoundByFileName) {
 
 TEST_F(LibraryTest, ANameInTwoLibrariesGivesTheFirstOrAnAmbiguity) {
     WriteTextFile(
-        folder_ / "Other.lib",
+        folder / "Other.lib",
         R"({ "parts": [ { "file": "Extra.gsm", "id": "e" }, { "file": "Kemeny_D20.gsm", "id": "k2" } ] })");
-    ASSERT_EQ(host_.AddLibrary(library_), NoError);
-    ASSERT_EQ(host_.AddLibrary(IO::Location(folder_ / "Other.lib")), NoError);
+    ASSERT_EQ(host.AddLibrary(library), NoError);
+    ASSERT_EQ(host.AddLibrary(IO::Location(folder / "Other.lib")), NoError);
     API_LibraryPartRecord record;
 
     ASSERT_EQ(Search("Extra.gsm", &record), NoError);
@@ -146,59 +146,59 @@ TEST_F(LibraryTest, ANameInTwoLibrariesGivesTheFirstOrAnAmbiguity) {
 }
 
 TEST_F(LibraryTest, LibrariesInUseAreListedOnceInTheOrderAdded) {
-    WriteTextFile(folder_ / "Opaque.lib", "not a manifest");
-    WriteTextFile(folder_ / "Broken.lib", R"({ "parts": [ { "file": "x.gsm" } ] })");
+    WriteTextFile(folder / "Opaque.lib", "not a manifest");
+    WriteTextFile(folder / "Broken.lib", R"({ "parts": [ { "file": "x.gsm" } ] })");
 
-    EXPECT_EQ(host_.AddLibrary(IO::Location(folder_ / "Opaque.lib")), NoError);
-    EXPECT_EQ(host_.AddLibrary(library_), NoError);
-    EXPECT_EQ(host_.AddLibrary(IO::Location(folder_.Path() / "." / "Brenk_2014.lib")), NoError);
-    EXPECT_EQ(host_.AddLibrary(IO::Location(folder_ / "Missing.lib")), ErrNotFound);
-    EXPECT_EQ(host_.AddLibrary(IO::Location(folder_ / "Broken.lib")), ErrBadParameter);
-    EXPECT_THAT(host_.Log().Calls().back().note, HasSubstr("\"id\""));
+    EXPECT_EQ(host.AddLibrary(IO::Location(folder / "Opaque.lib")), NoError);
+    EXPECT_EQ(host.AddLibrary(library), NoError);
+    EXPECT_EQ(host.AddLibrary(IO::Location(folder.Path() / "." / "Brenk_2014.lib")), NoError);
+    EXPECT_EQ(host.AddLibrary(IO::Location(folder / "Missing.lib")), ErrNotFound);
+    EXPECT_EQ(host.AddLibrary(IO::Location(folder / "Broken.lib")), ErrBadParameter);
+    EXPECT_THAT(host.Log().Calls().back().note, HasSubstr("\"id\""));
 
     std::vector<API_LibraryInfo> libraries;
-    ASSERT_EQ(host_.GetLibraries(&libraries), NoError);
+    ASSERT_EQ(host.GetLibraries(&libraries), NoError);
     ASSERT_EQ(libraries.size(), 2u);
-    EXPECT_EQ(libraries[0].location, IO::Location(folder_ / "Opaque.lib"));
-    EXPECT_EQ(libraries[1].location, library_);
+    EXPECT_EQ(libraries[0].location, IO::Location(folder / "Opaque.lib"));
+    EXPECT_EQ(libraries[1].location, library);
     EXPECT_EQ(libraries[1].name, GS::UniString("Brenk_2014.lib"));
-    EXPECT_EQ(host_.Project().library.Parts().size(), 2u);
+    EXPECT_EQ(host.Project().library.Parts().size(), 2u);
 }
 
 TEST_F(LibraryTest, GetLibraryPartFillsTheRecordOfAnIndex) {
-    ASSERT_EQ(host_.AddLibrary(library_), NoError);
+    ASSERT_EQ(host.AddLibrary(library), NoError);
     auto record = platform::ZeroFilled<API_LibraryPartRecord>();
     record.index = 1;
-    ASSERT_EQ(host_.GetLibraryPart(&record), NoError);
+    ASSERT_EQ(host.GetLibraryPart(&record), NoError);
     std::unique_ptr<IO::Location> location(record.location);
     EXPECT_STREQ(record.uniqueId, "{11111111-1111-4111-8111-111111111111}");
     EXPECT_NE(location, nullptr);
 
     auto unknown = platform::ZeroFilled<API_LibraryPartRecord>();
     unknown.index = 3;
-    EXPECT_EQ(host_.GetLibraryPart(&unknown), ErrNotFound);
+    EXPECT_EQ(host.GetLibraryPart(&unknown), ErrNotFound);
     EXPECT_EQ(unknown.location, nullptr);
 }
 
 TEST_F(LibraryTest, ParametersComeAsANewListTheCallerReleases) {
-    ASSERT_EQ(host_.AddLibrary(library_), NoError);
+    ASSERT_EQ(host.AddLibrary(library), NoError);
     const std::size_t before = GS::LiveHandleCount();
     double a = -1;
     double b = -1;
     std::int32_t count = -1;
     GS::Handle list = nullptr;
 
-    ASSERT_EQ(host_.GetLibraryPartParameters(1, &a, &b, &count, &list), NoError);
+    ASSERT_EQ(host.GetLibraryPartParameters(1, &a, &b, &count, &list), NoError);
     EXPECT_EQ(a, 0.2);
     EXPECT_EQ(b, 0.25);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(GS::HandleItemCount<API_Parameter>(list), 2u);
     EXPECT_EQ(GS::LiveHandleCount(), before + 1);
-    EXPECT_EQ(host_.ReleaseParameterList(&list), NoError);
+    EXPECT_EQ(host.ReleaseParameterList(&list), NoError);
     EXPECT_EQ(list, nullptr);
     EXPECT_EQ(GS::LiveHandleCount(), before);
 
-    EXPECT_EQ(host_.GetLibraryPartParameters(9, &a, &b, &count, &list), ErrNotFound);
+    EXPECT_EQ(host.GetLibraryPartParameters(9, &a, &b, &count, &list), ErrNotFound);
     EXPECT_EQ(list, nullptr);
     EXPECT_EQ(count, 2);
 }

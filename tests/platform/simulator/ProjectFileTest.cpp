@@ -39,8 +39,8 @@ protected:
               "parameters": [ { "name": "colour", "value": "vörös" } ] } ] })");
     }
 
-    std::filesystem::path LibraryFile() const { return folder_ / "Brenk_2014.lib"; }
-    std::filesystem::path ProjectFile() const { return folder_ / "project.json"; }
+    std::filesystem::path LibraryFile() const { return folder / "Brenk_2014.lib"; }
+    std::filesystem::path ProjectFile() const { return folder / "project.json"; }
 
     std::int16_t Create(
         SimulatedArchiCAD& host, AttributeType type, const char* name,
@@ -139,7 +139,7 @@ protected:
         return json::parse(stream);
     }
 
-    TempFolder folder_;
+    TempFolder folder;
 };
 
 TEST_F(ProjectFileTest, SaveThenLoadRestoresTheWholeProject) {
@@ -294,7 +294,7 @@ TEST_F(ProjectFileTest, AFaultyFileIsNamedAndLeavesTheProjectAsItWas) {
             host.Project().attributes.Find(AttributeType::BuildingMaterial, GS::UniString("Kept")),
             nullptr);
     }
-    EXPECT_THROW(host.LoadProject(folder_ / "missing.json"), std::runtime_error);
+    EXPECT_THROW(host.LoadProject(folder / "missing.json"), std::runtime_error);
 }
 
 }  // namespace

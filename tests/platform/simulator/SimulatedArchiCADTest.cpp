@@ -134,14 +134,14 @@ TEST(ToolboxTest, SwitchesTheToolAndLogsTheInterfaceRequestsWithTheirTools) {
 class ObjectSettingsTest : public ::testing::Test {
 protected:
     ObjectSettingsTest() {
-        WriteTextFile(folder_ / "Brenk_2014.lib", R"({ "parts": [
+        WriteTextFile(folder / "Brenk_2014.lib", R"({ "parts": [
             { "file": "Kemeny_D20.gsm", "id": "K-20", "a": 0.5, "b": 0.6,
               "parameters": [ { "name": "height", "value": 2 } ] } ] })");
-        EXPECT_EQ(host_.AddLibrary(IO::Location(folder_ / "Brenk_2014.lib")), NoError);
+        EXPECT_EQ(host.AddLibrary(IO::Location(folder / "Brenk_2014.lib")), NoError);
     }
 
-    TempFolder folder_;
-    SimulatedArchiCAD host_;
+    TempFolder folder;
+    SimulatedArchiCAD host;
 };
 
 TEST_F(ObjectSettingsTest, ConfirmsTheChosenPartWithAFreshParameterList) {
@@ -150,7 +150,7 @@ TEST_F(ObjectSettingsTest, ConfirmsTheChosenPartWithAFreshParameterList) {
     settings.element.header.type = ElementType::Object;
     std::strcpy(settings.libraryPartId, "K-20");
 
-    ASSERT_EQ(host_.OpenObjectSettings(&settings), NoError);
+    ASSERT_EQ(host.OpenObjectSettings(&settings), NoError);
     EXPECT_EQ(settings.element.header.type, ElementType::Object);
     EXPECT_EQ(settings.element.object.libraryPartIndex, 1);
     EXPECT_EQ(settings.element.object.a, 0.5);
@@ -159,30 +159,30 @@ TEST_F(ObjectSettingsTest, ConfirmsTheChosenPartWithAFreshParameterList) {
     ASSERT_EQ(parameters.size(), 1u);
     EXPECT_EQ(parameters[0].number, 2.0);
     EXPECT_EQ(GS::LiveHandleCount(), before + 1);
-    host_.ReleaseParameterList(&settings.parameters);
+    host.ReleaseParameterList(&settings.parameters);
     EXPECT_EQ(GS::LiveHandleCount(), before);
-    EXPECT_THAT(host_.Project().requests,
+    EXPECT_THAT(host.Project().requests,
                 ElementsAre(InterfaceRequest{"OBJS", ElementType::Object}));
-    EXPECT_EQ(host_.Log().CallsOf(HostOperation::OpenObjectSettings).at(0).arguments,
+    EXPECT_EQ(host.Log().CallsOf(HostOperation::OpenObjectSettings).at(0).arguments,
               "tool=object id=K-20");
     // Confirming does not change the defaults: the caller does that.
-    EXPECT_EQ(host_.Project().defaults.Of(ElementType::Object).object.libraryPartIndex, 0);
+    EXPECT_EQ(host.Project().defaults.Of(ElementType::Object).object.libraryPartIndex, 0);
 }
 
 TEST_F(ObjectSettingsTest, RefusesAnUnknownPartAndToolsWithoutLibraryParts) {
     auto settings = platform::ZeroFilled<API_ObjectSettings>();
     settings.element.header.type = ElementType::Skylight;
     std::strcpy(settings.libraryPartId, "nothing");
-    EXPECT_EQ(host_.OpenObjectSettings(&settings), ErrNotFound);
+    EXPECT_EQ(host.OpenObjectSettings(&settings), ErrNotFound);
     EXPECT_EQ(settings.parameters, nullptr);
 
     settings.element.header.type = ElementType::Wall;
     settings.libraryPartId[0] = '\0';
-    EXPECT_EQ(host_.OpenObjectSettings(&settings), ErrBadParameter);
+    EXPECT_EQ(host.OpenObjectSettings(&settings), ErrBadParameter);
 
-    host_.Log().FailNext(HostOperation::OpenObjectSettings, ErrCancelled);
+    host.Log().FailNext(HostOperation::OpenObjectSettings, ErrCancelled);
     settings.element.header.type = ElementType::Object;
-    EXPECT_EQ(host_.OpenObjectSettings(&settings), ErrCancelled);
+    EXPECT_EQ(host.OpenObjectSettings(&settings), ErrCancelled);
     EXPECT_EQ(settings.parameters, nullptr);
 }
 
