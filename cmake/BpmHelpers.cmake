@@ -63,3 +63,28 @@ function(bpm_add_test name)
     BPM_ADDON_FILE_NAME="${BPM_ADDON_FILE_NAME}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
+
+# bpm_add_module(name SOURCES ... [DEPENDS ...] [EXPORTS ...])
+# A loadable module of the current folder, as the host loads add-ons: a file `name` with the
+# host's extension, built with hidden visibility and exporting GetExportedFuncAddrs,
+# SetImportedFuncAddrs and the EXPORTS named here and nothing else, so that nothing of the
+# module can be bound to, or replaced by, what the program that loads it holds.
+function(bpm_add_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;EXPORTS" ${ARGN})
+  add_library(${name} MODULE)
+  target_sources(${name} PRIVATE ${ARG_SOURCES})
+  bpm_expose_folder(${name} PRIVATE)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    SUFFIX "${BPM_ADDON_SUFFIX}"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  set(exports GetExportedFuncAddrs SetImportedFuncAddrs ${ARG_EXPORTS})
+  list(JOIN exports "; " exportList)
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}.exports")
+  file(WRITE "${script}" "{\n  global: ${exportList};\n  local: *;\n};\n")
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${script}")
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS "${script}")
+  bpm_target_warnings(${name})
+endfunction()
