@@ -15,6 +15,7 @@
 #include "support/ValkorException.hpp"
 #include "tests/module/ProbeRun.hpp"
 
+namespace bpm::testing {
 namespace {
 
 GSErrCode CheckEnvironment(API_AddOnEnvironment* environment) {
@@ -76,6 +77,7 @@ GSErrCode StartAndCreate(const BPM_ProbeRun& run) {
 }
 
 }  // namespace
+}  // namespace bpm::testing
 
 BPM_ADDON_EXPORT GSErrCode GetExportedFuncAddrs(BPM_AddOnFunctions* functions) {
     if (functions == nullptr || functions->size < sizeof(BPM_AddOnFunctions)) {
@@ -86,10 +88,10 @@ BPM_ADDON_EXPORT GSErrCode GetExportedFuncAddrs(BPM_AddOnFunctions* functions) {
         *functions = BPM_AddOnFunctions{
             .size = sizeof(BPM_AddOnFunctions),
             .version = BPM_ADDON_INTERFACE_VERSION,
-            .checkEnvironment = CheckEnvironment,
-            .registerInterface = RegisterInterface,
-            .initialize = Initialize,
-            .freeData = FreeData,
+            .checkEnvironment = bpm::testing::CheckEnvironment,
+            .registerInterface = bpm::testing::RegisterInterface,
+            .initialize = bpm::testing::Initialize,
+            .freeData = bpm::testing::FreeData,
             .resourceImage = image.data(),
             .resourceImageSize = image.size(),
         };
@@ -110,7 +112,7 @@ BPM_ADDON_EXPORT GSErrCode BPM_RunProbe(BPM_ProbeRun* run) {
         }
         GS::DisposeHandle(run->handleToDispose);
         run->handleToDispose = nullptr;
-        const GSErrCode result = StartAndCreate(*run);
+        const GSErrCode result = bpm::testing::StartAndCreate(*run);
         run->handleForCaller = GS::NewHandleClear(sizeof(std::uint64_t));
         run->liveHandles = GS::LiveHandleCount();
         run->liveLocations = IO::Location::LiveCount();
