@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "AttributeAPIResourceBase.hpp"
+#include "attribute_creation/AttributeAPIResourceBase.hpp"
 
 namespace valkor::ac::interop {
 

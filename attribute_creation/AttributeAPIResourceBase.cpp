@@ -1,6 +1,7 @@
-#include "AttributeAPIResourceBase.hpp"
+#include "attribute_creation/AttributeAPIResourceBase.hpp"
 
-#include "Model2APIImporterContext.hpp"
+#include "attribute_creation/Model2APIImporterContext.hpp"
+#include "platform/host/HostSlot.hpp"
 
 namespace valkor::ac::interop {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Attribute.hpp"
-#include "AttributeRecords.hpp"
-#include "Host.hpp"
-#include "UniString.hpp"
-#include "ZeroFilled.hpp"
+#include "attributes/Attribute.hpp"
+#include "platform/host/AttributeRecords.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/UniString.hpp"
+#include "platform/host/ZeroFilled.hpp"
 
 namespace valkor::ac::interop {
 

@@ -1,4 +1,4 @@
-#include "BuildingMaterialResource.hpp"
+#include "attribute_creation/BuildingMaterialResource.hpp"
 
 namespace valkor::ac::interop {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AttributeAPIResource.hpp"
-#include "BuildingMaterialAttribute.hpp"
+#include "attribute_creation/AttributeAPIResource.hpp"
+#include "attributes/BuildingMaterialAttribute.hpp"
 
 namespace valkor::ac::interop {
 

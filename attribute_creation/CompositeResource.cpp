@@ -1,9 +1,9 @@
-#include "CompositeResource.hpp"
+#include "attribute_creation/CompositeResource.hpp"
 
 #include <cstdint>
 #include <vector>
 
-#include "ValkorException.hpp"
+#include "support/ValkorException.hpp"
 
 namespace valkor::ac::interop {
 

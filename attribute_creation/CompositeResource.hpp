@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AttributeAPIResource.hpp"
-#include "CompositeAttribute.hpp"
+#include "attribute_creation/AttributeAPIResource.hpp"
+#include "attributes/CompositeAttribute.hpp"
 
 namespace valkor::ac::interop {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "AttributeAPIResource.hpp"
+#include "attribute_creation/AttributeAPIResource.hpp"
 
 namespace valkor::ac::interop {
 

@@ -1,6 +1,6 @@
-#include "ImageFillResource.hpp"
+#include "attribute_creation/ImageFillResource.hpp"
 
-#include "TextureBlock.hpp"
+#include "attribute_creation/TextureBlock.hpp"
 
 namespace valkor::ac::interop {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FillResource.hpp"
-#include "ImageFillAttribute.hpp"
+#include "attribute_creation/FillResource.hpp"
+#include "attributes/ImageFillAttribute.hpp"
 
 namespace valkor::ac::interop {
 

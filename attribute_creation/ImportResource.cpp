@@ -1,31 +1,25 @@
-#include "ImportResource.hpp"
+#include "attribute_creation/ImportResource.hpp"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <iomanip>
 #include <sstream>
 
-#include "AttributeAPIResourceBase.hpp"
-#include "Model2APIImporterContext.hpp"
-#include "TextConversion.hpp"
-#include "ZeroFilled.hpp"
+#include "attribute_creation/AttributeAPIResourceBase.hpp"
+#include "attribute_creation/Model2APIImporterContext.hpp"
+#include "platform/host/Guid.hpp"
+#include "platform/host/ZeroFilled.hpp"
+#include "support/TextConversion.hpp"
 
 namespace valkor::ac::interop {
 
 namespace {
 
-static_assert(sizeof(API_Guid) == 16 && sizeof(AttributeGuid) == 16);
-
-// The host keeps the first three groups as little-endian integers; the model keeps the bytes
-// in RFC 4122 (big-endian group) order.
+// The model keeps the bytes in RFC 4122 order.
 AttributeGuid ModelGuid(const API_Guid& hostGuid) {
-    unsigned char host[16];
-    std::memcpy(host, &hostGuid, sizeof host);
+    const platform::RfcGuidBytes bytes = platform::RfcBytesOf(hostGuid);
     AttributeGuid guid{};
-    const int order[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
-    for (int i = 0; i < 16; ++i) {
-        guid.data[i] = host[order[i]];
-    }
+    std::copy(bytes.begin(), bytes.end(), guid.begin());
     return guid;
 }
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Attribute.hpp"
-#include "ImportStatus.hpp"
+#include "attribute_creation/ImportStatus.hpp"
+#include "attributes/Attribute.hpp"
 
 namespace valkor::ac::interop {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Guid.hpp"
+#include "platform/host/Guid.hpp"
 
 namespace valkor::ac::interop {
 

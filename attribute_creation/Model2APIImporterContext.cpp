@@ -1,10 +1,10 @@
-#include "Model2APIImporterContext.hpp"
+#include "attribute_creation/Model2APIImporterContext.hpp"
 
 #include <stdexcept>
 #include <streambuf>
 
-#include "Model2APIVisitor.hpp"
-#include "ValkorException.hpp"
+#include "attribute_creation/Model2APIVisitor.hpp"
+#include "support/ValkorException.hpp"
 
 namespace valkor::ac::interop {
 

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <unordered_map>
 
-#include "Attribute.hpp"
-#include "ImportStatus.hpp"
-#include "ImportedAttribute.hpp"
+#include "attribute_creation/ImportStatus.hpp"
+#include "attribute_creation/ImportedAttribute.hpp"
+#include "attributes/Attribute.hpp"
 
 namespace valkor::ac::interop {
 

@@ -1,12 +1,12 @@
-#include "Model2APIVisitor.hpp"
+#include "attribute_creation/Model2APIVisitor.hpp"
 
-#include "BuildingMaterialResource.hpp"
-#include "CompositeResource.hpp"
-#include "ImageFillResource.hpp"
-#include "ImportResource.hpp"
-#include "SurfaceMaterialResource.hpp"
-#include "SymbolFillResource.hpp"
-#include "VectorFillResource.hpp"
+#include "attribute_creation/BuildingMaterialResource.hpp"
+#include "attribute_creation/CompositeResource.hpp"
+#include "attribute_creation/ImageFillResource.hpp"
+#include "attribute_creation/ImportResource.hpp"
+#include "attribute_creation/SurfaceMaterialResource.hpp"
+#include "attribute_creation/SymbolFillResource.hpp"
+#include "attribute_creation/VectorFillResource.hpp"
 
 namespace valkor::ac::interop::detail {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "AttributeVisitor.hpp"
+#include "attributes/AttributeVisitor.hpp"
 
 namespace valkor::ac::interop {
 

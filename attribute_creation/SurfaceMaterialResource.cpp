@@ -1,8 +1,8 @@
-#include "SurfaceMaterialResource.hpp"
+#include "attribute_creation/SurfaceMaterialResource.hpp"
 
 #include <memory>
 
-#include "TextureBlock.hpp"
+#include "attribute_creation/TextureBlock.hpp"
 
 namespace valkor::ac::interop {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AttributeAPIResource.hpp"
-#include "SurfaceMaterialAttribute.hpp"
+#include "attribute_creation/AttributeAPIResource.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
 
 namespace valkor::ac::interop {
 

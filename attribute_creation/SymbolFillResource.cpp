@@ -1,4 +1,4 @@
-#include "SymbolFillResource.hpp"
+#include "attribute_creation/SymbolFillResource.hpp"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FillResource.hpp"
-#include "SymbolFillAttribute.hpp"
+#include "attribute_creation/FillResource.hpp"
+#include "attributes/SymbolFillAttribute.hpp"
 
 namespace valkor::ac::interop {
 

@@ -1,9 +1,9 @@
-#include "TextureBlock.hpp"
+#include "attribute_creation/TextureBlock.hpp"
 
-#include "FixedText.hpp"
-#include "ImageFillAttribute.hpp"
-#include "SurfaceMaterialAttribute.hpp"
-#include "UniString.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
+#include "platform/host/FixedText.hpp"
+#include "platform/host/UniString.hpp"
 
 namespace valkor::ac::interop {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "AttributeRecords.hpp"
+#include "platform/host/AttributeRecords.hpp"
 
 namespace valkor::ac::interop {
 

@@ -1,12 +1,12 @@
-#include "VariationImport.hpp"
+#include "attribute_creation/VariationImport.hpp"
 
 #include <memory>
 #include <vector>
 
-#include "AttributeDatabase.hpp"
-#include "Model2APIImporterContext.hpp"
-#include "Model2APIVisitor.hpp"
-#include "ProductVariation.hpp"
+#include "attribute_creation/Model2APIImporterContext.hpp"
+#include "attribute_creation/Model2APIVisitor.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "catalogue/ProductVariation.hpp"
 
 namespace brenk {
 

@@ -1,4 +1,4 @@
-#include "VectorFillResource.hpp"
+#include "attribute_creation/VectorFillResource.hpp"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FillResource.hpp"
-#include "VectorFillAttribute.hpp"
+#include "attribute_creation/FillResource.hpp"
+#include "attributes/VectorFillAttribute.hpp"
 
 namespace valkor::ac::interop {
 

@@ -1,16 +1,16 @@
-#include "ACAttributeImportContext.hpp"
+#include "attributes/ACAttributeImportContext.hpp"
 
 #include <cstring>
 #include <glm/vec2.hpp>
 #include <limits>
 #include <string>
 
-#include "AttributeCodes.hpp"
-#include "AttributeRecordReaders.hpp"
-#include "ChildValueReader.hpp"
-#include "TextConversion.hpp"
-#include "ValkorException.hpp"
-#include "XmlQuery.hpp"
+#include "attributes/AttributeCodes.hpp"
+#include "attributes/AttributeRecordReaders.hpp"
+#include "attributes/ChildValueReader.hpp"
+#include "support/TextConversion.hpp"
+#include "support/ValkorException.hpp"
+#include "support/XmlQuery.hpp"
 
 namespace valkor::ac {
 

@@ -4,15 +4,15 @@
 #include <memory>
 #include <pugixml.hpp>
 
-#include "Attribute.hpp"
-#include "BuildingMaterialAttribute.hpp"
-#include "CompositeAttribute.hpp"
-#include "ImageFillAttribute.hpp"
-#include "ImportCategory.hpp"
-#include "ImportContext.hpp"
-#include "SurfaceMaterialAttribute.hpp"
-#include "SymbolFillAttribute.hpp"
-#include "VectorFillAttribute.hpp"
+#include "attributes/Attribute.hpp"
+#include "attributes/BuildingMaterialAttribute.hpp"
+#include "attributes/CompositeAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
+#include "attributes/SymbolFillAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
+#include "support/ImportCategory.hpp"
+#include "support/ImportContext.hpp"
 
 namespace valkor::ac {
 

@@ -1,8 +1,8 @@
-#include "Attribute.hpp"
+#include "attributes/Attribute.hpp"
 
 #include <boost/uuid/uuid_io.hpp>
 
-#include "TextConversion.hpp"
+#include "support/TextConversion.hpp"
 
 namespace valkor::ac {
 

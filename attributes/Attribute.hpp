@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "Printable.hpp"
-#include "VirtualSharedFromThis.hpp"
+#include "support/Printable.hpp"
+#include "support/VirtualSharedFromThis.hpp"
 
 namespace valkor::ac {
 

@@ -1,4 +1,4 @@
-#include "AttributeCodes.hpp"
+#include "attributes/AttributeCodes.hpp"
 
 #include <cstring>
 #include <string_view>

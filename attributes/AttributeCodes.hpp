@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "FillAttribute.hpp"
+#include "attributes/FillAttribute.hpp"
 
 // The coded texts of the attribute file: flag tokens, skin flag bits and fill patterns. The texts
 // are compared exactly (case-sensitive, nothing trimmed).

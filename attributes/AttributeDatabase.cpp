@@ -1,8 +1,8 @@
-#include "AttributeDatabase.hpp"
+#include "attributes/AttributeDatabase.hpp"
 
 #include <utility>
 
-#include "ACAttributeImportContext.hpp"
+#include "attributes/ACAttributeImportContext.hpp"
 
 namespace valkor::ac {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "BuildingMaterialAttribute.hpp"
-#include "CompositeAttribute.hpp"
-#include "FillAttribute.hpp"
-#include "HasErrorStream.hpp"
-#include "NamedAttributeList.hpp"
-#include "SurfaceMaterialAttribute.hpp"
+#include "attributes/BuildingMaterialAttribute.hpp"
+#include "attributes/CompositeAttribute.hpp"
+#include "attributes/FillAttribute.hpp"
+#include "attributes/NamedAttributeList.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
+#include "support/HasErrorStream.hpp"
 
 namespace valkor::ac {
 

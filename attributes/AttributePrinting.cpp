@@ -1,6 +1,6 @@
-#include "AttributePrinting.hpp"
+#include "attributes/AttributePrinting.hpp"
 
-#include "TextConversion.hpp"
+#include "support/TextConversion.hpp"
 
 namespace valkor::ac::detail {
 

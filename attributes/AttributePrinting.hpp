@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "FillAttribute.hpp"
+#include "attributes/FillAttribute.hpp"
 
 // Pieces that several attribute print formats share.
 namespace valkor::ac::detail {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <pugixml.hpp>
 
-#include "ChildValueReader.hpp"
-#include "ColorRGB.hpp"
-#include "CompositeLineComponent.hpp"
-#include "XmlQuery.hpp"
+#include "attributes/ChildValueReader.hpp"
+#include "attributes/ColorRGB.hpp"
+#include "attributes/CompositeLineComponent.hpp"
+#include "support/XmlQuery.hpp"
 
 namespace valkor::importers {
 

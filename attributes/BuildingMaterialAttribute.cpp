@@ -1,7 +1,7 @@
-#include "BuildingMaterialAttribute.hpp"
+#include "attributes/BuildingMaterialAttribute.hpp"
 
-#include "AttributeVisitor.hpp"
-#include "TextConversion.hpp"
+#include "attributes/AttributeVisitor.hpp"
+#include "support/TextConversion.hpp"
 
 namespace valkor::ac {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "Attribute.hpp"
-#include "FillAttribute.hpp"
-#include "SurfaceMaterialAttribute.hpp"
+#include "attributes/Attribute.hpp"
+#include "attributes/FillAttribute.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
 
 namespace valkor::ac {
 

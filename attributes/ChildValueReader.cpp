@@ -1,4 +1,4 @@
-#include "ChildValueReader.hpp"
+#include "attributes/ChildValueReader.hpp"
 
 #include <cstring>
 

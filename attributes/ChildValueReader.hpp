@@ -6,7 +6,7 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "XmlQuery.hpp"
+#include "support/XmlQuery.hpp"
 
 namespace valkor::ac::detail {
 

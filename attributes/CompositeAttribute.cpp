@@ -1,6 +1,6 @@
-#include "CompositeAttribute.hpp"
+#include "attributes/CompositeAttribute.hpp"
 
-#include "AttributeVisitor.hpp"
+#include "attributes/AttributeVisitor.hpp"
 
 namespace valkor::ac {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "Attribute.hpp"
-#include "BuildingMaterialAttribute.hpp"
-#include "CompositeLineComponent.hpp"
-#include "CompositeSkin.hpp"
+#include "attributes/Attribute.hpp"
+#include "attributes/BuildingMaterialAttribute.hpp"
+#include "attributes/CompositeLineComponent.hpp"
+#include "attributes/CompositeSkin.hpp"
 
 namespace valkor::ac {
 

@@ -1,6 +1,6 @@
-#include "FillAttribute.hpp"
+#include "attributes/FillAttribute.hpp"
 
-#include "AttributePrinting.hpp"
+#include "attributes/AttributePrinting.hpp"
 
 namespace valkor::ac {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Attribute.hpp"
+#include "attributes/Attribute.hpp"
 
 namespace valkor::ac {
 

@@ -1,7 +1,7 @@
-#include "ImageFillAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
 
-#include "AttributePrinting.hpp"
-#include "AttributeVisitor.hpp"
+#include "attributes/AttributePrinting.hpp"
+#include "attributes/AttributeVisitor.hpp"
 
 namespace valkor::ac {
 

@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 
-#include "FillAttribute.hpp"
+#include "attributes/FillAttribute.hpp"
 
 namespace valkor::ac {
 

@@ -1,7 +1,7 @@
-#include "LoadAttributeDatabase.hpp"
+#include "attributes/LoadAttributeDatabase.hpp"
 
-#include "ACAttributeImportContext.hpp"
-#include "ImportFromXmlFile.hpp"
+#include "attributes/ACAttributeImportContext.hpp"
+#include "support/ImportFromXmlFile.hpp"
 
 namespace valkor::ac {
 

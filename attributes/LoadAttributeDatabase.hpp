@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "AttributeDatabase.hpp"
+#include "attributes/AttributeDatabase.hpp"
 
 namespace valkor::ac {
 

@@ -1,8 +1,8 @@
-#include "SurfaceMaterialAttribute.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
 
-#include "AttributePrinting.hpp"
-#include "AttributeVisitor.hpp"
-#include "TextConversion.hpp"
+#include "attributes/AttributePrinting.hpp"
+#include "attributes/AttributeVisitor.hpp"
+#include "support/TextConversion.hpp"
 
 namespace valkor::ac {
 

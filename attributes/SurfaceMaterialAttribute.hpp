@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "Attribute.hpp"
-#include "ColorRGB.hpp"
-#include "FillAttribute.hpp"
+#include "attributes/Attribute.hpp"
+#include "attributes/ColorRGB.hpp"
+#include "attributes/FillAttribute.hpp"
 
 namespace valkor::ac {
 

@@ -3,8 +3,8 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "FillAttribute.hpp"
-#include "SymbolFillLine.hpp"
+#include "attributes/FillAttribute.hpp"
+#include "attributes/SymbolFillLine.hpp"
 
 namespace valkor::ac {
 

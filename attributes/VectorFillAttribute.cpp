@@ -1,7 +1,7 @@
-#include "VectorFillAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
 
-#include "AttributePrinting.hpp"
-#include "AttributeVisitor.hpp"
+#include "attributes/AttributePrinting.hpp"
+#include "attributes/AttributeVisitor.hpp"
 
 namespace valkor::ac {
 

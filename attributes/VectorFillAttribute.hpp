@@ -3,8 +3,8 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "FillAttribute.hpp"
-#include "VectorFillLine.hpp"
+#include "attributes/FillAttribute.hpp"
+#include "attributes/VectorFillLine.hpp"
 
 namespace valkor::ac {
 

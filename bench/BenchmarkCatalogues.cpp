@@ -1,4 +1,4 @@
-#include "BenchmarkCatalogues.hpp"
+#include "bench/BenchmarkCatalogues.hpp"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "CatalogueGenerator.hpp"
+#include "tools/catalogue_generator/CatalogueGenerator.hpp"
 
 namespace brenk::bench {
 

@@ -16,10 +16,10 @@
 #include <memory>
 #include <string>
 
-#include "ApplicationController.hpp"
-#include "ApplicationView.hpp"
-#include "BenchmarkCatalogues.hpp"
-#include "RecordingReporter.hpp"
+#include "bench/BenchmarkCatalogues.hpp"
+#include "bench/RecordingReporter.hpp"
+#include "controller/ApplicationController.hpp"
+#include "controller/ApplicationView.hpp"
 
 namespace {
 

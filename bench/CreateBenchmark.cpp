@@ -22,12 +22,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "ApplicationController.hpp"
-#include "AttributeRecords.hpp"
-#include "Host.hpp"
-#include "ProjectAttributes.hpp"
-#include "RecordingReporter.hpp"
-#include "SimulatedArchiCAD.hpp"
+#include "bench/ProjectAttributes.hpp"
+#include "bench/RecordingReporter.hpp"
+#include "controller/ApplicationController.hpp"
+#include "controller/CatalogueStartup.hpp"
+#include "interop/AddOnPaths.hpp"
+#include "platform/host/AttributeRecords.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "platform/simulator/SimulatedArchiCAD.hpp"
 
 namespace {
 
@@ -46,11 +49,6 @@ constexpr wchar_t kFamily[] = L"MB-VF";
 constexpr wchar_t kProduct[] = L"MB-VF-HG";
 constexpr wchar_t kVariation[] = L"MB-VF-HG-001";
 constexpr int kWallUsage = 0;
-
-// The module file the simulated host reports as the add-on's own, beside the data files, as
-// brenk-pm create has it.
-constexpr char kModuleFileName[] = "BrenkProductManager.apx";
-constexpr char kLibraryFileName[] = "Brenk_2014.lib";
 
 bool OnlyLineBreaks(const std::string& text) {
     return text.find_first_not_of('\n') == std::string::npos;
@@ -95,9 +93,10 @@ public:
     // selection or the first create fails.
     CreateCase(const std::filesystem::path& dataFolder, std::size_t otherAttributesPerKind)
         : controller(dataFolder.string()) {
-        host.Environment().SetOwnLocation(IO::Location(dataFolder / kModuleFileName));
+        host.Environment().SetOwnLocation(IO::Location(dataFolder / BPM_ADDON_FILE_NAME));
         const platform::HostScope scope(host);
-        host.AddLibrary(IO::Location(dataFolder / kLibraryFileName));
+        host.AddLibrary(IO::Location(std::filesystem::path(
+            valkor::ac::interop::DataFilePath(dataFolder.string(), brenk::kLibraryFileName))));
         brenk::bench::AddProjectAttributes(host, otherAttributesPerKind);
         const std::size_t before = AttributeCount(host);
         SelectVariation(controller);

@@ -1,22 +1,18 @@
-#include "FreshRun.hpp"
+#include "bench/FreshRun.hpp"
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
+
+#include "tests/common/ProgramRun.hpp"
 
 namespace brenk::bench {
 
 namespace {
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
 
 std::size_t OwnPeakKilobytes() {
     std::ifstream status("/proc/self/status");
@@ -32,21 +28,24 @@ std::size_t OwnPeakKilobytes() {
 // The high-water mark of the run's own address space, which the run reports itself (a resource
 // usage count of the child would include what this process held when it forked).
 bool RunOnce(const std::vector<std::string>& arguments, double& seconds, std::size_t& peakBytes) {
-    std::string command = Quoted(std::filesystem::read_symlink("/proc/self/exe").string()) + " " +
-                          FreshRun::kArgument;
-    for (const std::string& argument : arguments) {
-        command += ' ';
-        command += Quoted(argument);
-    }
-    FILE* run = ::popen(command.c_str(), "r");
-    if (run == nullptr) {
+    std::vector<std::string> words = {FreshRun::kArgument};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    bpm::testing::ProgramResult run;
+    try {
+        run = bpm::testing::RunProgram(std::filesystem::read_symlink("/proc/self/exe").string(),
+                                       words);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
         return false;
     }
     unsigned long long kilobytes = 0;
-    const bool read = std::fscanf(run, "%lf %llu", &seconds, &kilobytes) == 2;
-    const bool succeeded = ::pclose(run) == 0;
+    const bool read = std::sscanf(run.out.c_str(), "%lf %llu", &seconds, &kilobytes) == 2;
     peakBytes = static_cast<std::size_t>(kilobytes) * 1024;
-    return read && succeeded;
+    if (run.exitCode != 0 || !read) {
+        std::cerr << run.err;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

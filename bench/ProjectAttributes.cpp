@@ -1,14 +1,14 @@
-#include "ProjectAttributes.hpp"
+#include "bench/ProjectAttributes.hpp"
 
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "AttributeRecords.hpp"
-#include "GSErrCode.hpp"
-#include "Handle.hpp"
-#include "UniString.hpp"
+#include "platform/host/AttributeRecords.hpp"
+#include "platform/host/GSErrCode.hpp"
+#include "platform/host/Handle.hpp"
+#include "platform/host/UniString.hpp"
 
 namespace brenk::bench {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "Host.hpp"
+#include "platform/host/Host.hpp"
 
 namespace brenk::bench {
 

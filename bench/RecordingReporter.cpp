@@ -1,4 +1,4 @@
-#include "RecordingReporter.hpp"
+#include "bench/RecordingReporter.hpp"
 
 #include <unistd.h>
 

@@ -13,11 +13,11 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "BenchmarkCatalogues.hpp"
-#include "CatalogueGenerator.hpp"
-#include "CatalogueStartup.hpp"
-#include "FreshRun.hpp"
-#include "RecordingReporter.hpp"
+#include "bench/BenchmarkCatalogues.hpp"
+#include "bench/FreshRun.hpp"
+#include "bench/RecordingReporter.hpp"
+#include "controller/CatalogueStartup.hpp"
+#include "tools/catalogue_generator/CatalogueGenerator.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "AttributeIds.hpp"
+#include "catalogue/AttributeIds.hpp"
 
-#include "TextConversion.hpp"
+#include "support/TextConversion.hpp"
 
 namespace brenk {
 

@@ -1,4 +1,4 @@
-#include "AttributeIdsReader.hpp"
+#include "catalogue/AttributeIdsReader.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "TextConversion.hpp"
+#include "support/TextConversion.hpp"
 
 namespace valkor::importers {
 

@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "AttributeIds.hpp"
-#include "XmlQuery.hpp"
+#include "catalogue/AttributeIds.hpp"
+#include "support/XmlQuery.hpp"
 
 namespace valkor::importers {
 

@@ -1,15 +1,15 @@
-#include "BrenkImportContext.hpp"
+#include "catalogue/BrenkImportContext.hpp"
 
 #include <algorithm>
 #include <array>
 #include <ostream>
 #include <string_view>
 
-#include "AttributeIdsReader.hpp"
-#include "ProductDB.hpp"
-#include "TextConversion.hpp"
-#include "VariationUsage.hpp"
-#include "XmlQuery.hpp"
+#include "catalogue/AttributeIdsReader.hpp"
+#include "catalogue/ProductDB.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "support/TextConversion.hpp"
+#include "support/XmlQuery.hpp"
 
 namespace brenk {
 
@@ -78,9 +78,13 @@ void ResolveEntry(const char* reference, const IdNamePair* entry, IdNamePair& ta
 // The switches are the element's attributes; each is read as the first attribute of its name,
 // in one pass over the attributes rather than one search per switch.
 void ReadUsages(const pugi::xml_node& switches, ProductVariation& variation) {
-    static constexpr std::array<std::string_view, kVariationUsageKinds + 2> kSwitches = {
-        "wall",          "slab", "roof", "fill", "mesh", "object", "skylight", "bitmap2DEnabled",
-        "empty2DEnabled"};
+    static constexpr std::array<std::string_view, kVariationUsageKinds + 2> kSwitches = [] {
+        std::array<std::string_view, kVariationUsageKinds + 2> names{};
+        std::copy(kVariationUsageTokens.begin(), kVariationUsageTokens.end(), names.begin());
+        names[kVariationUsageKinds] = "bitmap2DEnabled";
+        names[kVariationUsageKinds + 1] = "empty2DEnabled";
+        return names;
+    }();
     std::array<bool, kSwitches.size()> seen{};
     std::array<bool, kSwitches.size()> enabled{};
     for (const pugi::xml_attribute attribute : switches.attributes()) {

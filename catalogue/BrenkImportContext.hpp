@@ -4,13 +4,13 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "ImportCategory.hpp"
-#include "ImportContext.hpp"
-#include "Product.hpp"
-#include "ProductDBElement.hpp"
-#include "ProductFamily.hpp"
-#include "ProductType.hpp"
-#include "ProductVariation.hpp"
+#include "catalogue/Product.hpp"
+#include "catalogue/ProductDBElement.hpp"
+#include "catalogue/ProductFamily.hpp"
+#include "catalogue/ProductType.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "support/ImportCategory.hpp"
+#include "support/ImportContext.hpp"
 
 namespace brenk {
 

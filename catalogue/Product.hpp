@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "HasChildren.hpp"
-#include "HasParent.hpp"
-#include "ProductDBElement.hpp"
-#include "ProductFamily.hpp"
+#include "catalogue/ProductDBElement.hpp"
+#include "catalogue/ProductFamily.hpp"
+#include "support/HasChildren.hpp"
+#include "support/HasParent.hpp"
 
 namespace brenk {
 

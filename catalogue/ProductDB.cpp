@@ -1,9 +1,9 @@
-#include "ProductDB.hpp"
+#include "catalogue/ProductDB.hpp"
 
 #include <utility>
 
-#include "TextConversion.hpp"
-#include "ValkorException.hpp"
+#include "support/TextConversion.hpp"
+#include "support/ValkorException.hpp"
 
 namespace brenk {
 

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "HasErrorStream.hpp"
-#include "IdNamePair.hpp"
-#include "Product.hpp"
-#include "ProductFamily.hpp"
-#include "ProductType.hpp"
-#include "ProductVariation.hpp"
+#include "catalogue/IdNamePair.hpp"
+#include "catalogue/Product.hpp"
+#include "catalogue/ProductFamily.hpp"
+#include "catalogue/ProductType.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "support/HasErrorStream.hpp"
 
 namespace valkor::ac {
 class AttributeDatabase;

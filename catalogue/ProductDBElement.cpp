@@ -1,6 +1,6 @@
-#include "ProductDBElement.hpp"
+#include "catalogue/ProductDBElement.hpp"
 
-#include "TextConversion.hpp"
+#include "support/TextConversion.hpp"
 
 namespace brenk {
 

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "IdNamePair.hpp"
-#include "Printable.hpp"
+#include "catalogue/IdNamePair.hpp"
+#include "support/Printable.hpp"
 
 namespace brenk {
 

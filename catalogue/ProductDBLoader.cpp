@@ -1,13 +1,13 @@
-#include "ProductDBLoader.hpp"
+#include "catalogue/ProductDBLoader.hpp"
 
 #include <cstddef>
 #include <ostream>
 #include <utility>
 
-#include "BrenkImportContext.hpp"
-#include "ImportFromXmlFile.hpp"
-#include "TextConversion.hpp"
-#include "XmlQuery.hpp"
+#include "catalogue/BrenkImportContext.hpp"
+#include "support/ImportFromXmlFile.hpp"
+#include "support/TextConversion.hpp"
+#include "support/XmlQuery.hpp"
 
 namespace brenk {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ProductDB.hpp"
+#include "catalogue/ProductDB.hpp"
 
 namespace brenk {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "HasChildren.hpp"
-#include "HasParent.hpp"
-#include "ProductDBElement.hpp"
-#include "ProductType.hpp"
+#include "catalogue/ProductDBElement.hpp"
+#include "catalogue/ProductType.hpp"
+#include "support/HasChildren.hpp"
+#include "support/HasParent.hpp"
 
 namespace brenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HasChildren.hpp"
-#include "ProductDBElement.hpp"
+#include "catalogue/ProductDBElement.hpp"
+#include "support/HasChildren.hpp"
 
 namespace brenk {
 

@@ -1,6 +1,6 @@
-#include "ProductVariation.hpp"
+#include "catalogue/ProductVariation.hpp"
 
-#include "TextConversion.hpp"
+#include "support/TextConversion.hpp"
 
 namespace brenk {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "AttributeIds.hpp"
-#include "HasParent.hpp"
-#include "IdNamePair.hpp"
-#include "Product.hpp"
-#include "ProductDBElement.hpp"
+#include "catalogue/AttributeIds.hpp"
+#include "catalogue/IdNamePair.hpp"
+#include "catalogue/Product.hpp"
+#include "catalogue/ProductDBElement.hpp"
+#include "support/HasParent.hpp"
 
 namespace valkor::ac {
 class Attribute;

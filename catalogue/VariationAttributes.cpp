@@ -2,10 +2,10 @@
 // catalogue reads without it.
 #include <ostream>
 
-#include "AttributeDatabase.hpp"
-#include "ProductDB.hpp"
-#include "ProductVariation.hpp"
-#include "TextConversion.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "catalogue/ProductDB.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "support/TextConversion.hpp"
 
 namespace brenk {
 

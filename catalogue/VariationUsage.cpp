@@ -1,9 +1,9 @@
-#include "VariationUsage.hpp"
+#include "catalogue/VariationUsage.hpp"
 
 #include <array>
 #include <stdexcept>
 
-#include "VariationUsageImplementation.hpp"
+#include "catalogue/VariationUsageImplementation.hpp"
 
 namespace brenk {
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace brenk {
 
@@ -82,6 +85,18 @@ public:
 
 // The number of usage kinds.
 inline constexpr int kVariationUsageKinds = 7;
+
+// The token of each kind, by kind number: the name of its switch in the product database, and
+// the word the tools take for it.
+inline constexpr std::array<std::string_view, kVariationUsageKinds> kVariationUsageTokens = {
+    "wall", "slab", "roof", "fill", "mesh", "object", "skylight"};
+
+// The token of kind `kind`, or an empty view for a number that is no kind.
+constexpr std::string_view VariationUsageToken(int kind) {
+    return kind >= 0 && kind < kVariationUsageKinds
+               ? kVariationUsageTokens[static_cast<std::size_t>(kind)]
+               : std::string_view();
+}
 
 // The one process-wide usage object of kind `kind` (0..6, as GetIndex numbers them); throws
 // std::out_of_range for any other number. Handing every variation the same object saves one

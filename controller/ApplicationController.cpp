@@ -1,14 +1,11 @@
-#include "ApplicationController.hpp"
+#include "controller/ApplicationController.hpp"
 
 #include <array>
 #include <ostream>
 
-#include "AddOnPaths.hpp"
-#include "CatalogueStartup.hpp"
-#include "LoadAttributeDatabase.hpp"
-#include "ProductDBLoader.hpp"
-#include "VariationFilters.hpp"
-#include "VariationImport.hpp"
+#include "attribute_creation/VariationImport.hpp"
+#include "controller/VariationFilters.hpp"
+#include "interop/AddOnPaths.hpp"
 
 namespace brenk {
 
@@ -32,10 +29,14 @@ ApplicationController::ApplicationController()
     : ApplicationController(valkor::ac::interop::AddOnFolder()) {}
 
 ApplicationController::ApplicationController(const std::string& dataFolder)
-    : attributes(valkor::ac::LoadAttributeDatabase(DataFileIn(dataFolder, kAttributeFileName))),
-      productDB(LoadProductDB(DataFileIn(dataFolder, kProductDBFileName))) {
-    CheckAndBindCatalogue(productDB, attributes, *this);
-}
+    : ApplicationController(CatalogueStartup(dataFolder)) {}
+
+// Only the catalogue's error stream moves into the base (taking its text along); its two
+// databases move into the members after it.
+ApplicationController::ApplicationController(CatalogueStartup catalogue)
+    : HasErrorStream(static_cast<valkor::HasErrorStream&&>(catalogue)),
+      attributes(std::move(catalogue.attributes)),
+      productDB(std::move(catalogue.productDB)) {}
 
 void ApplicationController::SelectCategory(std::int16_t index) {
     const auto& keys = CategoryKeys();

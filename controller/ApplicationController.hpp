@@ -5,19 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationView.hpp"
-#include "ApplyVariationUsage.hpp"
-#include "AttributeDatabase.hpp"
-#include "HasErrorStream.hpp"
-#include "MemberFunctionBinder.hpp"
-#include "Product.hpp"
-#include "ProductDB.hpp"
-#include "ProductFamily.hpp"
-#include "ProductType.hpp"
-#include "ProductVariation.hpp"
-#include "VariationRange.hpp"
-#include "VariationUsage.hpp"
-#include "VariatonFilter.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "catalogue/Product.hpp"
+#include "catalogue/ProductDB.hpp"
+#include "catalogue/ProductFamily.hpp"
+#include "catalogue/ProductType.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "controller/ApplicationView.hpp"
+#include "controller/CatalogueStartup.hpp"
+#include "controller/VariationRange.hpp"
+#include "controller/VariatonFilter.hpp"
+#include "element_defaults/ApplyVariationUsage.hpp"
+#include "support/HasErrorStream.hpp"
+#include "support/MemberFunctionBinder.hpp"
 
 namespace brenk {
 
@@ -37,6 +38,8 @@ public:
     ApplicationController();
     // The same with the two files in `dataFolder` (UTF-8); needs no host.
     explicit ApplicationController(const std::string& dataFolder);
+    // Takes over a loaded catalogue, its error text included.
+    explicit ApplicationController(CatalogueStartup catalogue);
 
     ApplicationController(const ApplicationController&) = delete;
     ApplicationController& operator=(const ApplicationController&) = delete;

@@ -1,17 +1,20 @@
-#include "CatalogueStartup.hpp"
+#include "controller/CatalogueStartup.hpp"
 
 #include <memory>
 #include <vector>
 
-#include "LoadAttributeDatabase.hpp"
-#include "ProductDBLoader.hpp"
+#include "attributes/LoadAttributeDatabase.hpp"
+#include "catalogue/ProductDBLoader.hpp"
+#include "interop/AddOnPaths.hpp"
 
 namespace brenk {
 
-std::string DataFileIn(const std::string& folder, const std::string& name) {
-    return folder + "/" + name;
-}
+namespace {
 
+// The start-up steps after both files are loaded: every variation's attribute names are checked
+// against the attribute database (missing ones go to the database's error stream), the
+// database's and then the product database's error texts are merged into `target`, and each
+// variation's 2D fill is bound to its surface material, with problems written to `target`.
 void CheckAndBindCatalogue(ProductDB& productDB, valkor::ac::AttributeDatabase& attributes,
                            valkor::IHasErrorStream& target) {
     std::vector<std::shared_ptr<valkor::ac::Attribute>> scratch;
@@ -24,9 +27,12 @@ void CheckAndBindCatalogue(ProductDB& productDB, valkor::ac::AttributeDatabase& 
     productDB.BindSurfaceMaterialFills(attributes, target.ErrorStream());
 }
 
+}  // namespace
+
 CatalogueStartup::CatalogueStartup(const std::string& dataFolder)
-    : attributes(valkor::ac::LoadAttributeDatabase(DataFileIn(dataFolder, kAttributeFileName))),
-      productDB(LoadProductDB(DataFileIn(dataFolder, kProductDBFileName))) {
+    : attributes(valkor::ac::LoadAttributeDatabase(
+          valkor::ac::interop::DataFilePath(dataFolder, kAttributeFileName))),
+      productDB(LoadProductDB(valkor::ac::interop::DataFilePath(dataFolder, kProductDBFileName))) {
     CheckAndBindCatalogue(productDB, attributes, *this);
 }
 

@@ -1,4 +1,4 @@
-#include "ColorFilter.hpp"
+#include "controller/ColorFilter.hpp"
 
 namespace brenk {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "IdNamePair.hpp"
-#include "ProductVariation.hpp"
-#include "VariatonFilter.hpp"
+#include "catalogue/IdNamePair.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "controller/VariatonFilter.hpp"
 
 namespace brenk {
 

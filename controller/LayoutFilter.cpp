@@ -1,4 +1,4 @@
-#include "LayoutFilter.hpp"
+#include "controller/LayoutFilter.hpp"
 
 namespace brenk {
 

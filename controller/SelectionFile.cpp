@@ -11,13 +11,13 @@
 #include <sstream>
 #include <string>
 
-#include "ApplicationController.hpp"
-#include "FileReplacement.hpp"
-#include "FileStreams.hpp"
-#include "PugiXmlImportException.hpp"
-#include "SelectionFileLocation.hpp"
-#include "SelectionRecord.hpp"
-#include "TextConversion.hpp"
+#include "controller/ApplicationController.hpp"
+#include "controller/SelectionRecord.hpp"
+#include "interop/SelectionFileLocation.hpp"
+#include "support/FileReplacement.hpp"
+#include "support/FileStreams.hpp"
+#include "support/PugiXmlImportException.hpp"
+#include "support/TextConversion.hpp"
 
 namespace brenk {
 

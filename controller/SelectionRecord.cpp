@@ -1,9 +1,9 @@
-#include "SelectionRecord.hpp"
+#include "controller/SelectionRecord.hpp"
 
 #include <pugixml.hpp>
 
-#include "PugiXmlImportException.hpp"
-#include "XmlQuery.hpp"
+#include "support/PugiXmlImportException.hpp"
+#include "support/XmlQuery.hpp"
 
 namespace brenk {
 

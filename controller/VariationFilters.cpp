@@ -1,11 +1,11 @@
-#include "VariationFilters.hpp"
+#include "controller/VariationFilters.hpp"
 
 #include <string>
 #include <unordered_map>
 
-#include "ColorFilter.hpp"
-#include "LayoutFilter.hpp"
-#include "ProductVariation.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "controller/ColorFilter.hpp"
+#include "controller/LayoutFilter.hpp"
 
 namespace brenk {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Product.hpp"
-#include "VariatonFilter.hpp"
+#include "catalogue/Product.hpp"
+#include "controller/VariatonFilter.hpp"
 
 namespace brenk {
 

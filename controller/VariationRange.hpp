@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "ProductVariation.hpp"
+#include "catalogue/ProductVariation.hpp"
 
 namespace brenk {
 

@@ -1,4 +1,4 @@
-#include "VariatonFilter.hpp"
+#include "controller/VariatonFilter.hpp"
 
 #include <boost/iterator/filter_iterator.hpp>
 #include <boost/range/iterator_range.hpp>

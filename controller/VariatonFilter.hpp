@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ProductVariation.hpp"
-#include "VariationRange.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "controller/VariationRange.hpp"
 
 namespace brenk {
 

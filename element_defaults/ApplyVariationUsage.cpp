@@ -1,4 +1,4 @@
-#include "ApplyVariationUsage.hpp"
+#include "element_defaults/ApplyVariationUsage.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "AttributeDatabase.hpp"
-#include "Host.hpp"
-#include "HostRecordHelpers.hpp"
-#include "ProductVariation.hpp"
-#include "TextConversion.hpp"
-#include "ToolDefaults.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "element_defaults/HostRecordHelpers.hpp"
+#include "element_defaults/ToolDefaults.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "support/TextConversion.hpp"
 
 namespace brenk {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "HasErrorStream.hpp"
-#include "VariationUsageImplementation.hpp"
+#include "catalogue/VariationUsageImplementation.hpp"
+#include "support/HasErrorStream.hpp"
 
 namespace valkor::ac {
 class AttributeDatabase;

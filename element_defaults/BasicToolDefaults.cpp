@@ -1,8 +1,9 @@
 // The setters of the tools without a library part: wall, slab, roof, fill and mesh.
 
-#include "Host.hpp"
-#include "HostRecordHelpers.hpp"
-#include "ToolDefaults.hpp"
+#include "element_defaults/HostRecordHelpers.hpp"
+#include "element_defaults/ToolDefaults.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
 
 namespace brenk {
 

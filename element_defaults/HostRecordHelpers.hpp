@@ -3,8 +3,8 @@
 // Filling host records the way the host expects them: zero-filled first, and every field written
 // to a tool's defaults marked in the change mask.
 
-#include "ElementRecords.hpp"
-#include "ZeroFilled.hpp"
+#include "platform/host/ElementRecords.hpp"
+#include "platform/host/ZeroFilled.hpp"
 
 namespace brenk {
 

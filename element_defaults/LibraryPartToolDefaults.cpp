@@ -3,9 +3,10 @@
 #include <cstring>
 #include <memory>
 
-#include "Host.hpp"
-#include "HostRecordHelpers.hpp"
-#include "ToolDefaults.hpp"
+#include "element_defaults/HostRecordHelpers.hpp"
+#include "element_defaults/ToolDefaults.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
 
 namespace brenk {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "GSErrCode.hpp"
+#include "platform/host/GSErrCode.hpp"
 
 namespace brenk {
 

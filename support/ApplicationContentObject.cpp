@@ -1,9 +1,9 @@
-#include "ApplicationContentObject.hpp"
+#include "support/ApplicationContentObject.hpp"
 
 #include <iostream>
 #include <limits>
 
-#include "FileStreams.hpp"
+#include "support/FileStreams.hpp"
 
 namespace valkor {
 

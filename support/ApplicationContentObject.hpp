@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "VirtualSharedFromThis.hpp"
+#include "support/VirtualSharedFromThis.hpp"
 
 namespace valkor {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ValkorException.hpp"
+#include "support/ValkorException.hpp"
 
 namespace valkor {
 

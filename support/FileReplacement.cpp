@@ -1,4 +1,4 @@
-#include "FileReplacement.hpp"
+#include "support/FileReplacement.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

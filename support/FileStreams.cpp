@@ -1,10 +1,10 @@
-#include "FileStreams.hpp"
+#include "support/FileStreams.hpp"
 
 #include <filesystem>
 #include <system_error>
 
-#include "FileNotFoundException.hpp"
-#include "TextConversion.hpp"
+#include "support/FileNotFoundException.hpp"
+#include "support/TextConversion.hpp"
 
 namespace valkor {
 

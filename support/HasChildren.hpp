@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "HasParent.hpp"
+#include "support/HasParent.hpp"
 
 namespace valkor {
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "IHasErrorStream.hpp"
+#include "support/IHasErrorStream.hpp"
 
 namespace valkor {
 

@@ -1,4 +1,4 @@
-#include "IHasErrorStream.hpp"
+#include "support/IHasErrorStream.hpp"
 
 namespace valkor {
 

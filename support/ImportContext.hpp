@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "HasErrorStream.hpp"
+#include "support/HasErrorStream.hpp"
 
 namespace valkor {
 

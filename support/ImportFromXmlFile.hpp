@@ -4,11 +4,11 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "FileNotFoundException.hpp"
-#include "FileStreams.hpp"
-#include "LoadTrace.hpp"
-#include "ValkorException.hpp"
-#include "XmlQuery.hpp"
+#include "support/FileNotFoundException.hpp"
+#include "support/FileStreams.hpp"
+#include "support/LoadTrace.hpp"
+#include "support/ValkorException.hpp"
+#include "support/XmlQuery.hpp"
 
 namespace valkor {
 

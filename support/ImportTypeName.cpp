@@ -1,4 +1,4 @@
-#include "ImportTypeName.hpp"
+#include "support/ImportTypeName.hpp"
 
 #include <cxxabi.h>
 

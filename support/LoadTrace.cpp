@@ -1,4 +1,4 @@
-#include "LoadTrace.hpp"
+#include "support/LoadTrace.hpp"
 
 namespace valkor {
 

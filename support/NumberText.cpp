@@ -1,4 +1,4 @@
-#include "NumberText.hpp"
+#include "support/NumberText.hpp"
 
 #include <charconv>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ImportTypeName.hpp"
+#include "support/ImportTypeName.hpp"
 
 namespace valkor::importers {
 

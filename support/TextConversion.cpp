@@ -1,4 +1,4 @@
-#include "TextConversion.hpp"
+#include "support/TextConversion.hpp"
 
 #include <utf8.h>
 

@@ -1,4 +1,4 @@
-#include "TypeErasedKey.hpp"
+#include "support/TypeErasedKey.hpp"
 
 #include <bit>
 #include <cstdint>

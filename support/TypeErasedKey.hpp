@@ -59,41 +59,39 @@ public:
         T value;
     };
 
-    TypeErasedKey() : concept_(std::make_unique<EmptyKeyModel>()) {}
+    TypeErasedKey() : erased(std::make_unique<EmptyKeyModel>()) {}
     template <class T>
-    explicit TypeErasedKey(const T& value) : concept_(std::make_unique<Model<T>>(value)) {}
-    TypeErasedKey(const TypeErasedKey& other) : concept_(other.concept_->Clone()) {}
+    explicit TypeErasedKey(const T& value) : erased(std::make_unique<Model<T>>(value)) {}
+    TypeErasedKey(const TypeErasedKey& other) : erased(other.erased->Clone()) {}
     TypeErasedKey& operator=(const TypeErasedKey& other) {
         if (this != &other) {
-            concept_ = other.concept_->Clone();
+            erased = other.erased->Clone();
         }
         return *this;
     }
     // A moved-from key is empty again, never without a concept.
-    TypeErasedKey(TypeErasedKey&& other) noexcept : TypeErasedKey() {
-        concept_.swap(other.concept_);
-    }
+    TypeErasedKey(TypeErasedKey&& other) noexcept : TypeErasedKey() { erased.swap(other.erased); }
     TypeErasedKey& operator=(TypeErasedKey&& other) noexcept {
         if (this != &other) {
             TypeErasedKey taken(std::move(other));
-            concept_.swap(taken.concept_);
+            erased.swap(taken.erased);
         }
         return *this;
     }
 
-    std::size_t Hash() const { return concept_->Hash(); }
+    std::size_t Hash() const { return erased->Hash(); }
     bool IsEmpty() const {
-        const Concept& held = *concept_;
+        const Concept& held = *erased;
         return typeid(held) == typeid(EmptyKeyModel);
     }
-    const Concept& GetConcept() const { return *concept_; }
+    const Concept& GetConcept() const { return *erased; }
 
     friend bool operator==(const TypeErasedKey& a, const TypeErasedKey& b) {
-        return a.concept_->Equals(*b.concept_);
+        return a.erased->Equals(*b.erased);
     }
 
 private:
-    std::unique_ptr<Concept> concept_;
+    std::unique_ptr<Concept> erased;
 };
 
 template <>

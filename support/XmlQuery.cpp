@@ -1,4 +1,4 @@
-#include "XmlQuery.hpp"
+#include "support/XmlQuery.hpp"
 
 #include <cstring>
 #include <string_view>

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "ImportTypeName.hpp"
-#include "NumberText.hpp"
-#include "PugiXmlImportException.hpp"
-#include "TextConversion.hpp"
+#include "support/ImportTypeName.hpp"
+#include "support/NumberText.hpp"
+#include "support/PugiXmlImportException.hpp"
+#include "support/TextConversion.hpp"
 
 namespace valkor::importers {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "UniString.hpp"
+#include "platform/host/UniString.hpp"
 #include "platform/resources/DialogResource.hpp"
 
 namespace DG {

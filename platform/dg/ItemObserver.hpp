@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "UniString.hpp"
+#include "platform/host/UniString.hpp"
 
 namespace DG {
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "UniString.hpp"
+#include "platform/host/UniString.hpp"
 #include "platform/shell/ShellRequests.hpp"
 #include "platform/shell/ShellState.hpp"
 

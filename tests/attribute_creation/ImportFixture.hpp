@@ -9,20 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "AttributeTables.hpp"
-#include "BuildingMaterialAttribute.hpp"
-#include "CompositeAttribute.hpp"
-#include "Handle.hpp"
-#include "HostCallLog.hpp"
-#include "ImageFillAttribute.hpp"
-#include "Model2APIImporterContext.hpp"
-#include "Model2APIVisitor.hpp"
-#include "SimulatedArchiCAD.hpp"
-#include "SurfaceMaterialAttribute.hpp"
-#include "SymbolFillAttribute.hpp"
-#include "VectorFillAttribute.hpp"
+#include "attribute_creation/Model2APIImporterContext.hpp"
+#include "attribute_creation/Model2APIVisitor.hpp"
+#include "attributes/BuildingMaterialAttribute.hpp"
+#include "attributes/CompositeAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
+#include "attributes/SymbolFillAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
+#include "platform/host/Handle.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "platform/simulator/AttributeTables.hpp"
+#include "platform/simulator/HostCallLog.hpp"
+#include "platform/simulator/SimulatedArchiCAD.hpp"
 
-namespace valkor::ac::interop::testing {
+namespace bpm::testing {
 
 template <class T>
 std::shared_ptr<T> Named(const std::wstring& name) {
@@ -31,27 +32,28 @@ std::shared_ptr<T> Named(const std::wstring& name) {
     return attribute;
 }
 
-inline std::shared_ptr<SurfaceMaterialAttribute> Surface(const std::wstring& name,
-                                                         std::shared_ptr<FillAttribute> fill = {}) {
-    auto surface = Named<SurfaceMaterialAttribute>(name);
+inline std::shared_ptr<valkor::ac::SurfaceMaterialAttribute> Surface(
+    const std::wstring& name, std::shared_ptr<valkor::ac::FillAttribute> fill = {}) {
+    auto surface = Named<valkor::ac::SurfaceMaterialAttribute>(name);
     surface->fill = std::move(fill);
     return surface;
 }
 
-inline std::shared_ptr<BuildingMaterialAttribute> Material(
-    const std::wstring& name, std::shared_ptr<FillAttribute> cutFill = {},
-    std::shared_ptr<SurfaceMaterialAttribute> cutMaterial = {}) {
-    auto material = Named<BuildingMaterialAttribute>(name);
+inline std::shared_ptr<valkor::ac::BuildingMaterialAttribute> Material(
+    const std::wstring& name, std::shared_ptr<valkor::ac::FillAttribute> cutFill = {},
+    std::shared_ptr<valkor::ac::SurfaceMaterialAttribute> cutMaterial = {}) {
+    auto material = Named<valkor::ac::BuildingMaterialAttribute>(name);
     material->cutFill = std::move(cutFill);
     material->cutMaterial = std::move(cutMaterial);
     return material;
 }
 
 // A composite of the given skins (thickness 0.1 each) and `lineCount` line components.
-inline std::shared_ptr<CompositeAttribute> Composite(
-    const std::wstring& name, std::vector<std::shared_ptr<BuildingMaterialAttribute>> skins,
+inline std::shared_ptr<valkor::ac::CompositeAttribute> Composite(
+    const std::wstring& name,
+    std::vector<std::shared_ptr<valkor::ac::BuildingMaterialAttribute>> skins,
     std::size_t lineCount) {
-    auto composite = Named<CompositeAttribute>(name);
+    auto composite = Named<valkor::ac::CompositeAttribute>(name);
     for (auto& material : skins) {
         composite->skins.push_back({std::move(material), 0.1, 1, 0});
     }
@@ -65,7 +67,10 @@ inline std::shared_ptr<CompositeAttribute> Composite(
 // check that every host list and attached texture image is released by the end of the test.
 class ImportTest : public ::testing::Test {
 protected:
-    ImportTest() { context.SetVisitor(std::make_unique<detail::Model2APIVisitor>(&context)); }
+    ImportTest() {
+        context.SetVisitor(
+            std::make_unique<valkor::ac::interop::detail::Model2APIVisitor>(&context));
+    }
 
     void TearDown() override {
         EXPECT_EQ(GS::LiveHandleCount(), handlesAtStart) << "host lists left unreleased";
@@ -117,7 +122,7 @@ protected:
     platform::SimulatedArchiCAD host{platform::SimulationOptions{42, true}};
     platform::HostScope scope{host};
     std::ostringstream errors;
-    Model2APIImporterContext context{errors};
+    valkor::ac::interop::Model2APIImporterContext context{errors};
 };
 
-}  // namespace valkor::ac::interop::testing
+}  // namespace bpm::testing

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "ImportFixture.hpp"
+#include "tests/attribute_creation/ImportFixture.hpp"
 
 namespace bpm::testing {
 namespace {
@@ -13,11 +13,6 @@ namespace {
 using platform::AttributeType;
 using platform::HostOperation;
 using valkor::ac::interop::ImportStatus;
-using valkor::ac::interop::testing::Composite;
-using valkor::ac::interop::testing::ImportTest;
-using valkor::ac::interop::testing::Material;
-using valkor::ac::interop::testing::Named;
-using valkor::ac::interop::testing::Surface;
 
 // The project may already hold an attribute of the name (from an earlier run) at this index.
 constexpr std::int16_t kEarlierIndex = 9;

@@ -1,6 +1,5 @@
-#include "AttributeXml.hpp"
+#include "tests/attributes/AttributeXml.hpp"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -8,9 +7,10 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "LoadAttributeDatabase.hpp"
+#include "attributes/LoadAttributeDatabase.hpp"
+#include "tests/common/TempFile.hpp"
 
-namespace attribute_xml {
+namespace bpm::testing::attribute_xml {
 
 namespace {
 
@@ -19,9 +19,6 @@ std::string Attributes(int idx, const std::string& name) {
 }
 
 }  // namespace
-
-TemporaryFile::TemporaryFile(const std::string& content)
-    : path(folder.Write("attributes.xml", content)) {}
 
 std::string Fill(const std::string& type, int idx, const std::string& name,
                  const std::string& body) {
@@ -118,8 +115,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 valkor::ac::AttributeDatabase Load(const std::string& xml) {
-    const TemporaryFile file(xml);
+    const TempFile file("attributes.xml", xml);
     return valkor::ac::LoadAttributeDatabase(file.Path());
 }
 
-}  // namespace attribute_xml
+}  // namespace bpm::testing::attribute_xml

@@ -1,30 +1,13 @@
 #pragma once
 
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 
-#include "AttributeDatabase.hpp"
-#include "TempFolder.hpp"
+#include "attributes/AttributeDatabase.hpp"
 
 // Small attribute-file fixtures: builders for elements with every required value present, so
 // that a test states only what it is about, and a loader that goes through a real file.
-namespace attribute_xml {
-
-// A file holding `content` for the lifetime of the object, named after the running test and the
-// process so that tests running in parallel do not meet.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& content);
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    std::string Path() const { return path.string(); }
-
-private:
-    bpm::testing::TempFolder folder;
-    std::filesystem::path path;
-};
+namespace bpm::testing::attribute_xml {
 
 // A Fill element whose common part is valid (pattern FF00FF00FF00FF00, angle 0, spacing 1, 1);
 // `body` follows the common part.
@@ -59,4 +42,4 @@ std::string Replace(std::string text, const std::string& from, const std::string
 // Writes `xml` to a temporary file, loads it and removes the file.
 valkor::ac::AttributeDatabase Load(const std::string& xml);
 
-}  // namespace attribute_xml
+}  // namespace bpm::testing::attribute_xml

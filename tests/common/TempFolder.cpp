@@ -1,4 +1,4 @@
-#include "TempFolder.hpp"
+#include "tests/common/TempFolder.hpp"
 
 #include <unistd.h>
 

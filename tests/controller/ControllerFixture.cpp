@@ -1,11 +1,14 @@
-#include "ControllerFixture.hpp"
+#include "tests/controller/ControllerFixture.hpp"
 
-#include "../attributes/AttributeXml.hpp"
-#include "SimulatedEnvironment.hpp"
+#include "platform/simulator/SimulatedEnvironment.hpp"
+#include "tests/attributes/AttributeXml.hpp"
+#include "tests/common/TestFiles.hpp"
 
-namespace brenk::testing {
+namespace bpm::testing {
 
 namespace {
+
+using namespace brenk;
 
 struct VariationText {
     const char* id;
@@ -97,8 +100,8 @@ std::string AttributeXml() {
 
 ControllerTest::ControllerTest()
     : specialVariable(platform::SpecialFolderVariable, special.Path().string()) {
-    platform::testing::WriteTextFile(data / "brenk_attributes.xml", AttributeXml());
-    platform::testing::WriteTextFile(data / "Brenk_product_DB_Current.xml", CatalogueXml());
+    WriteTextFile(data / "brenk_attributes.xml", AttributeXml());
+    WriteTextFile(data / "Brenk_product_DB_Current.xml", CatalogueXml());
     controller = std::make_unique<ApplicationController>(data.Path().string());
     controller->SetView(&view);
 }
@@ -129,4 +132,4 @@ std::vector<std::wstring> ControllerTest::Visible() const {
     return ids;
 }
 
-}  // namespace brenk::testing
+}  // namespace bpm::testing

@@ -9,16 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "../platform/PlatformTestSupport.hpp"
-#include "ApplicationController.hpp"
-#include "ApplicationView.hpp"
-#include "Host.hpp"
-#include "SimulatedArchiCAD.hpp"
+#include "controller/ApplicationController.hpp"
+#include "controller/ApplicationView.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "platform/simulator/SimulatedArchiCAD.hpp"
+#include "tests/common/CapturedStream.hpp"
+#include "tests/common/TempFolder.hpp"
+#include "tests/common/TestFiles.hpp"
 
-namespace brenk::testing {
+namespace bpm::testing {
 
 // The notifications a controller sent, by name, in order.
-class RecordingView : public ApplicationView {
+class RecordingView : public brenk::ApplicationView {
 public:
     void OnProductTypeChanged() override { calls.push_back("type"); }
     void OnProductFamilyChanged() override { calls.push_back("family"); }
@@ -37,21 +40,6 @@ private:
     std::vector<std::string> calls;
 };
 
-// Everything written to std::cout while it lives.
-class CapturedConsole {
-public:
-    CapturedConsole() : previous(std::cout.rdbuf(text.rdbuf())) {}
-    ~CapturedConsole() { std::cout.rdbuf(previous); }
-    CapturedConsole(const CapturedConsole&) = delete;
-    CapturedConsole& operator=(const CapturedConsole&) = delete;
-
-    std::string Text() const { return text.str(); }
-
-private:
-    std::ostringstream text;
-    std::streambuf* previous;
-};
-
 // The small catalogue of the controller tests, as the two data files of one folder.
 //
 // Types: "magasep" (families FB, HT), "kemeny" (no families), "tetorendszer" (family HF), and
@@ -68,19 +56,19 @@ class ControllerTest : public ::testing::Test {
 protected:
     ControllerTest();
 
-    std::shared_ptr<ProductFamily> FamilyNamed(const std::wstring& id) const;
-    std::shared_ptr<Product> ProductNamed(const std::wstring& id) const;
-    std::shared_ptr<ProductVariation> VariationNamed(const std::wstring& id) const;
+    std::shared_ptr<brenk::ProductFamily> FamilyNamed(const std::wstring& id) const;
+    std::shared_ptr<brenk::Product> ProductNamed(const std::wstring& id) const;
+    std::shared_ptr<brenk::ProductVariation> VariationNamed(const std::wstring& id) const;
     // Identifiers of the variations the controller shows, in order.
     std::vector<std::wstring> Visible() const;
 
-    platform::testing::TempFolder data;
-    platform::testing::TempFolder special;
-    platform::testing::ScopedEnvironmentVariable specialVariable;
+    TempFolder data;
+    TempFolder special;
+    ScopedEnvironmentVariable specialVariable;
     platform::SimulatedArchiCAD host;
     platform::HostScope scope{host};
-    std::unique_ptr<ApplicationController> controller;
+    std::unique_ptr<brenk::ApplicationController> controller;
     RecordingView view;
 };
 
-}  // namespace brenk::testing
+}  // namespace bpm::testing

@@ -1,24 +1,26 @@
-#include "ElementDefaultsFixture.hpp"
+#include "tests/element_defaults/ElementDefaultsFixture.hpp"
 
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
 
-#include "BuildingMaterialAttribute.hpp"
-#include "CompositeAttribute.hpp"
-#include "ElementTools.hpp"
-#include "HostCallLog.hpp"
-#include "ImageFillAttribute.hpp"
-#include "ParameterLists.hpp"
-#include "RecordFields.hpp"
-#include "SurfaceMaterialAttribute.hpp"
-#include "TextConversion.hpp"
-#include "VectorFillAttribute.hpp"
-#include "ZeroFilled.hpp"
+#include "attributes/BuildingMaterialAttribute.hpp"
+#include "attributes/CompositeAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
+#include "platform/host/ZeroFilled.hpp"
+#include "platform/simulator/ElementTools.hpp"
+#include "platform/simulator/HostCallLog.hpp"
+#include "platform/simulator/ParameterLists.hpp"
+#include "platform/simulator/RecordFields.hpp"
+#include "support/TextConversion.hpp"
 
-namespace brenk::testing {
+namespace bpm::testing {
 
 namespace {
+
+using namespace brenk;
 
 template <class T>
 std::shared_ptr<T> Named(const std::wstring& name) {
@@ -190,4 +192,4 @@ nlohmann::json Patched(nlohmann::json base, const nlohmann::json& patch) {
     return base;
 }
 
-}  // namespace brenk::testing
+}  // namespace bpm::testing

@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "ApplyVariationUsage.hpp"
-#include "AttributeDatabase.hpp"
-#include "Host.hpp"
-#include "LibraryManifest.hpp"
-#include "ProductVariation.hpp"
-#include "SimulatedArchiCAD.hpp"
+#include "attributes/AttributeDatabase.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "element_defaults/ApplyVariationUsage.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "platform/simulator/LibraryManifest.hpp"
+#include "platform/simulator/SimulatedArchiCAD.hpp"
 
-namespace brenk::testing {
+namespace bpm::testing {
 
 using nlohmann::json;
 using platform::ElementType;
@@ -70,7 +71,7 @@ protected:
     SceneAttribute& Scene(const std::wstring& name);
 
     // Builds the attribute database and the project attributes from the scene at the first call.
-    ApplyVariationUsage& Applier();
+    brenk::ApplyVariationUsage& Applier();
 
     // The applier's error text split into lines (without line ends).
     std::vector<std::string> ErrorLines();
@@ -92,19 +93,19 @@ protected:
     platform::SimulatedArchiCAD host;
     platform::HostScope scope{host};
     std::vector<SceneAttribute> scene;
-    ProductVariation variation;
+    brenk::ProductVariation variation;
     platform::LibraryPart part;
 
 private:
     std::optional<valkor::ac::AttributeDatabase> database;
-    std::optional<ApplyVariationUsage> applier;
+    std::optional<brenk::ApplyVariationUsage> applier;
 };
 
 // The base with the patch's members replaced (null removes one).
 nlohmann::json Patched(nlohmann::json base, const nlohmann::json& patch);
 
 // Cases of the test tables carry a `name`, which stands for them in test names and output; a
-// test file makes the printer visible to its cases with `using brenk::testing::PrintTo;`.
+// test file makes the printer visible to its cases with `using bpm::testing::PrintTo;`.
 template <class Case>
 concept NamedCase = requires(const Case& testCase) {
     { testCase.name } -> std::convertible_to<const char*>;
@@ -122,4 +123,4 @@ struct CaseName {
     }
 };
 
-}  // namespace brenk::testing
+}  // namespace bpm::testing

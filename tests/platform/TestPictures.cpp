@@ -1,4 +1,4 @@
-#include "TestPictures.hpp"
+#include "tests/platform/TestPictures.hpp"
 
 #include <QBuffer>
 #include <QByteArray>

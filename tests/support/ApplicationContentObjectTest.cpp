@@ -6,34 +6,20 @@
 #include <sstream>
 #include <string>
 
-#include "ApplicationContentObject.hpp"
-#include "TempFile.hpp"
+#include "support/ApplicationContentObject.hpp"
+#include "tests/common/CapturedStream.hpp"
+#include "tests/common/TempFile.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
 
-using valkor::testing::TempFile;
-
-// Standard error redirected to a string for the lifetime of the object.
-class CapturedStandardError {
-public:
-    CapturedStandardError() : previous(std::cerr.rdbuf(captured.rdbuf())) {}
-    CapturedStandardError(const CapturedStandardError&) = delete;
-    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
-    ~CapturedStandardError() { std::cerr.rdbuf(previous); }
-
-    std::string Text() const { return captured.str(); }
-
-private:
-    std::ostringstream captured;
-    std::streambuf* previous;
-};
+using namespace valkor;
 
 TEST(ApplicationContentObjectTest, HoldsTheFileBytesExactly) {
     // Line ends, a NUL and bytes above 0x7F must all survive unchanged.
     const std::string bytes("\x89PNG\r\n\x1A\n\0\xFF\r\nend", 16);
     const TempFile file("icon.png", bytes);
-    CapturedStandardError error;
+    CapturedStream error(std::cerr);
     const ApplicationContentObject content(file.Path());
 
     ASSERT_EQ(content.GetSize(), static_cast<std::int32_t>(bytes.size()));
@@ -47,7 +33,7 @@ TEST(ApplicationContentObjectTest, MissingAndEmptyFilesHoldNothingAndSaySo) {
     const TempFile empty("empty.pdf", "");
     const std::string folder = std::filesystem::path(empty.Path()).parent_path().string();
     for (const std::string& path : {empty.Path(), empty.MissingPath(), folder}) {
-        CapturedStandardError error;
+        CapturedStream error(std::cerr);
         const ApplicationContentObject content(path);
         EXPECT_EQ(content.GetSize(), 0);
         EXPECT_EQ(content.GetContent(), nullptr);
@@ -62,4 +48,4 @@ TEST(ApplicationContentObjectTest, SharesItselfWhenOwned) {
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

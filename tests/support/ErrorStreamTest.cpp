@@ -5,13 +5,15 @@
 #include <type_traits>
 #include <utility>
 
-#include "FileNotFoundException.hpp"
-#include "HasErrorStream.hpp"
-#include "PugiXmlImportException.hpp"
-#include "ValkorException.hpp"
+#include "support/FileNotFoundException.hpp"
+#include "support/HasErrorStream.hpp"
+#include "support/PugiXmlImportException.hpp"
+#include "support/ValkorException.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
 
 TEST(ValkorExceptionTest, KeepsTheMessageUnchanged) {
     const ValkorException exception("Xml object Root not found in a.xml");
@@ -103,4 +105,4 @@ TEST(HasErrorStreamTest, AFailedStreamIgnoresWritesUntilClearedAndKeepsItsText) 
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

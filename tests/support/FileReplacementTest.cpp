@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "FileReplacement.hpp"
-#include "TempFolder.hpp"
+#include "support/FileReplacement.hpp"
+#include "tests/common/TempFolder.hpp"
 
 namespace bpm::testing {
 namespace {

@@ -4,13 +4,13 @@
 #include <iterator>
 #include <string>
 
-#include "FileStreams.hpp"
-#include "TempFile.hpp"
+#include "support/FileStreams.hpp"
+#include "tests/common/TempFile.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
 
-using valkor::testing::TempFile;
+using namespace valkor;
 
 std::string ReadAll(const std::string& path) {
     std::ifstream file = OpenInputFile(path);
@@ -41,4 +41,4 @@ TEST(FileStreamsTest, APathThatIsNotUtf8Throws) {
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

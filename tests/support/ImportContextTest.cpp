@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "ImportCategory.hpp"
-#include "ImportContext.hpp"
-#include "XmlQuery.hpp"
+#include "support/ImportCategory.hpp"
+#include "support/ImportContext.hpp"
+#include "support/XmlQuery.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
 
 // A small model: every attribute is registered under Attribute, fills also under their own class.
 struct Attribute {
@@ -153,15 +155,17 @@ struct OneCategory {
 };
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing
 
 template <>
-struct std::hash<valkor::OneCategory> {
-    std::size_t operator()(const valkor::OneCategory&) const noexcept { return 1; }
+struct std::hash<bpm::testing::OneCategory> {
+    std::size_t operator()(const bpm::testing::OneCategory&) const noexcept { return 1; }
 };
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
 
 class SharedCategoryContext
     : public ImportContext<SharedCategoryContext, Attribute, std::int32_t, OneCategory> {};
@@ -176,4 +180,4 @@ TEST(ImportContextTest, FindGivesEmptyWhenTheRegisteredElementIsNotOfTheClassAsk
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "FileNotFoundException.hpp"
-#include "HasErrorStream.hpp"
-#include "ImportCategory.hpp"
-#include "ImportContext.hpp"
-#include "ImportFromXmlFile.hpp"
-#include "LoadTrace.hpp"
-#include "TempFile.hpp"
-#include "ValkorException.hpp"
-#include "XmlQuery.hpp"
+#include "support/FileNotFoundException.hpp"
+#include "support/HasErrorStream.hpp"
+#include "support/ImportCategory.hpp"
+#include "support/ImportContext.hpp"
+#include "support/ImportFromXmlFile.hpp"
+#include "support/LoadTrace.hpp"
+#include "support/ValkorException.hpp"
+#include "support/XmlQuery.hpp"
+#include "tests/common/TempFile.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
 
-using valkor::testing::TempFile;
+using namespace valkor;
 
 struct Item {
     std::string text;
@@ -205,4 +205,4 @@ TEST(ImportFromXmlFileTest, DetectsTheEncodingAndAcceptsAnAccentedPath) {
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "MemberFunctionBinder.hpp"
+#include "support/MemberFunctionBinder.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
 
 class Recorder : public MemberFunctionBinder<Recorder> {
 public:
@@ -59,4 +61,4 @@ TEST(MemberFunctionBinderTest, CallbacksFollowTheObjectTheyWereMadeFrom) {
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

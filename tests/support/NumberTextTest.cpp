@@ -4,10 +4,13 @@
 #include <limits>
 #include <string>
 
-#include "NumberText.hpp"
+#include "support/NumberText.hpp"
 
-namespace valkor::importers {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::importers;
 
 template <class T>
 struct Case {
@@ -118,4 +121,4 @@ TEST(NumberTextTest, Double) {
 }
 
 }  // namespace
-}  // namespace valkor::importers
+}  // namespace bpm::testing

@@ -4,10 +4,12 @@
 #include <ostream>
 #include <sstream>
 
-#include "Printable.hpp"
+#include "support/Printable.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
 
 class Shape : public Printable<Shape> {
 public:
@@ -29,4 +31,4 @@ TEST(PrintableTest, TheOutputOperatorDispatchesToTheMostDerivedPrint) {
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

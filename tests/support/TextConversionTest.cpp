@@ -3,10 +3,12 @@
 
 #include <string>
 
-#include "TextConversion.hpp"
+#include "support/TextConversion.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
 
 TEST(TextConversionTest, RoundTripsAccentsAndSupplementaryCharactersAsUtf16Units) {
     const std::string utf8 =
@@ -69,4 +71,4 @@ TEST(TextConversionTest, ParseBoolIsTrueOnlyForTheWordTrueInAnyCase) {
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

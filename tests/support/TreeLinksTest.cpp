@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "HasChildren.hpp"
-#include "HasParent.hpp"
+#include "support/HasChildren.hpp"
+#include "support/HasParent.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
 
 class Family;
 
@@ -119,4 +121,4 @@ TEST(TreeLinksTest, ANullChildIsListedOnceAndLinksNothing) {
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

@@ -7,10 +7,12 @@
 #include <unordered_set>
 #include <utility>
 
-#include "TypeErasedKey.hpp"
+#include "support/TypeErasedKey.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
 
 struct KeyHash {
     std::size_t operator()(const TypeErasedKey& key) const { return key.Hash(); }
@@ -110,4 +112,4 @@ TEST(TypeErasedKeyTest, MovesTakeTheValueAndLeaveAnEmptyKey) {
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

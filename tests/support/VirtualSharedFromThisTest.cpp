@@ -2,10 +2,12 @@
 
 #include <memory>
 
-#include "VirtualSharedFromThis.hpp"
+#include "support/VirtualSharedFromThis.hpp"
 
-namespace valkor {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
 
 // Two interfaces reaching shared ownership along separate virtual paths, as the attribute and
 // icon classes do, and a concrete class over both.
@@ -60,4 +62,4 @@ TEST(VirtualSharedFromThisTest, AnObjectWithoutOwnerThrowsBadWeakPtr) {
 }
 
 }  // namespace
-}  // namespace valkor
+}  // namespace bpm::testing

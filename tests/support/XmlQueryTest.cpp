@@ -6,11 +6,14 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "PugiXmlImportException.hpp"
-#include "XmlQuery.hpp"
+#include "support/PugiXmlImportException.hpp"
+#include "support/XmlQuery.hpp"
 
-namespace valkor::importers {
+namespace bpm::testing {
 namespace {
+
+using namespace valkor;
+using namespace valkor::importers;
 
 pugi::xml_document Parse(const char* text, unsigned int options = pugi::parse_default) {
     pugi::xml_document document;
@@ -238,4 +241,4 @@ TEST(XmlQueryTest, ChildTextLooksAtDirectChildrenByExactName) {
 }
 
 }  // namespace
-}  // namespace valkor::importers
+}  // namespace bpm::testing

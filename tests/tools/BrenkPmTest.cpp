@@ -9,16 +9,15 @@
 #include <sstream>
 #include <string>
 
-#include "ProgramRun.hpp"
+#include "tests/common/ProgramRun.hpp"
+#include "tests/common/TempFolder.hpp"
 
+namespace bpm::testing {
 namespace {
-
-using brenk::testing::RunProgram;
-using brenk::testing::TempFolder;
 
 const std::string kSample = std::string(BPM_SOURCE_DIR) + "/data/sample";
 
-brenk::testing::ProgramResult BrenkPm(const std::vector<std::string>& arguments) {
+ProgramResult BrenkPm(const std::vector<std::string>& arguments) {
     return RunProgram(BRENK_PM_PROGRAM, arguments);
 }
 
@@ -137,7 +136,7 @@ std::string InFolder(std::string text, const std::string& folder) {
     return text;
 }
 
-class BrenkPmFailure : public testing::TestWithParam<FailingCase> {};
+class BrenkPmFailure : public ::testing::TestWithParam<FailingCase> {};
 
 TEST_P(BrenkPmFailure, EndsWithStatusTwoTheExceptionTextOnStandardErrorAndNothingElse) {
     const FailingCase& failing = GetParam();
@@ -168,7 +167,7 @@ std::string WithBadPattern() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrenkPmFailure,
-    testing::Values(
+    ::testing::Values(
         FailingCase{"NotXml", "hello", Products(kCleanResources),
                     "Xml object AttributeFile/RegisteredAttributes not found in "
                     "DIR/brenk_attributes.xml"},
@@ -184,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "DIR/brenk_attributes.xml"},
         FailingCase{"InvalidUtf8", kAttributes,
                     "<Root><Colors><Color id=\"a\xC3\" displayName=\"x\"/></Colors></Root>", ""}),
-    [](const testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
 
 TEST(BrenkPmCheck, AFatalTextIsFollowedByTheFileAndTheLinesCollectedSoFar) {
     std::string attributes = kAttributes;
@@ -316,7 +315,7 @@ std::vector<std::string> CreateArguments(const CreateCase& createCase) {
         "--variation", s[3],     "--usage", createCase.usage, "--symbol", createCase.symbol};
 }
 
-class BrenkPmCreate : public testing::TestWithParam<CreateCase> {};
+class BrenkPmCreate : public ::testing::TestWithParam<CreateCase> {};
 
 TEST_P(BrenkPmCreate, SetsTheToolsDefaultsFromTheSampleAndSwitchesTheToolbox) {
     const CreateCase& createCase = GetParam();
@@ -340,7 +339,7 @@ TEST_P(BrenkPmCreate, SetsTheToolsDefaultsFromTheSampleAndSwitchesTheToolbox) {
 
 INSTANTIATE_TEST_SUITE_P(
     SampleVariations, BrenkPmCreate,
-    testing::Values(
+    ::testing::Values(
         CreateCase{"wall", {"magasep", "MB-FB", "MB-FB-30", "MB-FB-30-001"}, "vector", "wall"},
         CreateCase{"slab", {"magasep", "MB-FR", "MB-FR-KB", "MB-FR-KB-001"}, "none", "slab"},
         CreateCase{"roof", {"magasep", "MB-FR", "MB-FR-PN", "MB-FR-PN-001"}, "bitmap", "roof"},
@@ -351,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"tetorendszer", "TE-KI", "TE-KI-TA55", "TE-KI-TA55-001"},
                    "none",
                    "skylight"}),
-    [](const testing::TestParamInfo<CreateCase>& info) { return std::string(info.param.usage); });
+    [](const ::testing::TestParamInfo<CreateCase>& info) { return std::string(info.param.usage); });
 
 struct SymbolFieldCase {
     const char* name;
@@ -363,7 +362,7 @@ void PrintTo(const SymbolFieldCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class BrenkPmSymbol : public testing::TestWithParam<SymbolFieldCase> {};
+class BrenkPmSymbol : public ::testing::TestWithParam<SymbolFieldCase> {};
 
 // The project index of the fill that the variation names under `attribute` of its attributeIds.
 int FillIndexOf(const nlohmann::json& project, const std::string& variation,
@@ -414,14 +413,14 @@ const std::vector<std::string> kFillVariation = {"magasep", "MB-HT", "MB-HT-KT",
 
 INSTANTIATE_TEST_SUITE_P(
     RoofAndFill, BrenkPmSymbol,
-    testing::Values(
+    ::testing::Values(
         SymbolFieldCase{"RoofVector", {"roof", kRoofVariation, "vector", "roof"}, "fill2D"},
         SymbolFieldCase{"RoofBitmap", {"roof", kRoofVariation, "bitmap", "roof"}, nullptr},
         SymbolFieldCase{"RoofNone", {"roof", kRoofVariation, "none", "roof"}, nullptr},
         SymbolFieldCase{"FillVector", {"fill", kFillVariation, "vector", "fill"}, "fill2D"},
         SymbolFieldCase{"FillBitmap", {"fill", kFillVariation, "bitmap", "fill"}, "imageFill2D"},
         SymbolFieldCase{"FillNone", {"fill", kFillVariation, "none", "fill"}, nullptr}),
-    [](const testing::TestParamInfo<SymbolFieldCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SymbolFieldCase>& info) { return info.param.name; });
 
 TEST(BrenkPmCreate, ASecondRunOnTheSavedProjectOverwritesInsteadOfDuplicating) {
     const TempFolder folder;
@@ -496,8 +495,7 @@ TEST(BrenkPmCreate, ASelectionTheCatalogueLacksIsAnErrorAndCreatesNothing) {
 const CreateCase kWall{"wall", {"magasep", "MB-FB", "MB-FB-30", "MB-FB-30-001"}, "vector", "wall"};
 
 // Runs brenk-pm with `folder` as the working folder.
-brenk::testing::ProgramResult BrenkPmIn(const std::string& folder,
-                                        const std::vector<std::string>& arguments) {
+ProgramResult BrenkPmIn(const std::string& folder, const std::vector<std::string>& arguments) {
     std::vector<std::string> shell = {"-c", "cd \"$0\" && exec \"$@\"", folder, BRENK_PM_PROGRAM};
     shell.insert(shell.end(), arguments.begin(), arguments.end());
     return RunProgram("/bin/sh", shell);
@@ -544,7 +542,7 @@ TEST(BrenkPmCreate, ASelectionTheDialogCouldNotMakeIsRefused) {
 }
 
 // A project saved by a first run, to be spoilt by each case.
-class BrenkPmProjectFile : public testing::Test {
+class BrenkPmProjectFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto first = BrenkPm(With(CreateArguments(kWall), {"--save", Saved()}));
@@ -555,7 +553,7 @@ protected:
     }
     std::string Saved() const { return (folder.Path() / "project.json").string(); }
     std::string Spoilt() const { return (folder.Path() / "spoilt.json").string(); }
-    brenk::testing::ProgramResult CreateFrom(const std::string& text) const {
+    ProgramResult CreateFrom(const std::string& text) const {
         folder.Write("spoilt.json", text);
         return BrenkPm(With(CreateArguments(kWall), {"--project", Spoilt()}));
     }
@@ -627,3 +625,4 @@ TEST(BrenkPmCommandLine, HelpAndVersionAnswerWithoutLoadingAnything) {
 }
 
 }  // namespace
+}  // namespace bpm::testing

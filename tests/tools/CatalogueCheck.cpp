@@ -1,4 +1,4 @@
-#include "CatalogueCheck.hpp"
+#include "tests/tools/CatalogueCheck.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -9,12 +9,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace brenk::generator::test {
+#include "catalogue/VariationUsage.hpp"
+
+namespace bpm::testing {
 namespace {
 
 constexpr std::size_t kMostProblems = 200;
-constexpr const char* kUsageSwitches[] = {"wall", "slab",   "roof",    "fill",
-                                          "mesh", "object", "skylight"};
 
 class Checker {
 public:
@@ -297,8 +297,8 @@ private:
     // Returns whether the variation can become an object or a skylight.
     bool Usages(pugi::xml_node usages, const std::string& id) {
         std::size_t enabled = 0;
-        for (std::size_t i = 0; i < std::size(kUsageSwitches); ++i) {
-            if (Switch(usages, kUsageSwitches[i], id)) {
+        for (std::size_t i = 0; i < brenk::kVariationUsageTokens.size(); ++i) {
+            if (Switch(usages, std::string(brenk::kVariationUsageTokens[i]).c_str(), id)) {
                 ++report.usageCounts[i];
                 ++enabled;
             }
@@ -452,4 +452,4 @@ CatalogueReport CheckCatalogue(const std::string& attributeXml, const std::strin
     return report;
 }
 
-}  // namespace brenk::generator::test
+}  // namespace bpm::testing

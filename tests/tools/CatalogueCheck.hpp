@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/VariationUsage.hpp"
+
 // An independent reading of a generated catalogue with pugixml: what the files hold and every
 // way in which they are not clean (names, indexes and ids that do not resolve, malformed values).
-namespace brenk::generator::test {
+namespace bpm::testing {
 
 struct CatalogueReport {
     std::vector<std::string> problems;  // empty for a clean catalogue; at most a few hundred
@@ -27,7 +29,7 @@ struct CatalogueReport {
     std::size_t layouts = 0;
     std::size_t colors = 0;
 
-    std::array<std::size_t, 7> usageCounts{};  // wall, slab, roof, fill, mesh, object, skylight
+    std::array<std::size_t, brenk::kVariationUsageKinds> usageCounts{};  // by usage kind
     std::size_t variationsWithSeveralUsages = 0;
     std::size_t variationsWithSeveralComposites = 0;
     std::array<std::size_t, 4> switchCombinations{};  // index 2 * bitmap2DEnabled + empty2DEnabled
@@ -41,4 +43,4 @@ struct CatalogueReport {
 CatalogueReport CheckCatalogue(const std::string& attributeXml, const std::string& productXml,
                                long long shortIndexLimit = 32767);
 
-}  // namespace brenk::generator::test
+}  // namespace bpm::testing

@@ -3,12 +3,15 @@
 
 #include <string>
 
-#include "CatalogueCheck.hpp"
-#include "CatalogueGenerator.hpp"
+#include "tests/tools/CatalogueCheck.hpp"
+#include "tools/catalogue_generator/CatalogueGenerator.hpp"
 
 // The checker that the generator tests rely on must itself see the faults it is there for.
-namespace brenk::generator {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
+using namespace brenk::generator;
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -57,10 +60,10 @@ TEST(CatalogueCheck, SeesEveryKindOfFault) {
         const std::size_t at = text.find(fault.from);
         ASSERT_NE(at, std::string::npos);
         text.replace(at, fault.from.size(), fault.to);
-        EXPECT_THAT(test::CheckCatalogue(broken.attributeFile, broken.productFile).problems,
+        EXPECT_THAT(CheckCatalogue(broken.attributeFile, broken.productFile).problems,
                     Contains(HasSubstr(fault.problem)));
     }
 }
 
 }  // namespace
-}  // namespace brenk::generator
+}  // namespace bpm::testing

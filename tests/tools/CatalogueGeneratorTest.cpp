@@ -9,19 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "CatalogueCheck.hpp"
-#include "CatalogueGenerator.hpp"
-#include "TempFolder.hpp"
+#include "tests/common/TempFolder.hpp"
+#include "tests/tools/CatalogueCheck.hpp"
+#include "tools/catalogue_generator/CatalogueGenerator.hpp"
 
-namespace brenk::generator {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
+using namespace brenk::generator;
 
 using ::testing::Each;
 using ::testing::Gt;
 using ::testing::IsEmpty;
 
-test::CatalogueReport Check(const CatalogueText& text) {
-    return test::CheckCatalogue(text.attributeFile, text.productFile);
+CatalogueReport Check(const CatalogueText& text) {
+    return CheckCatalogue(text.attributeFile, text.productFile);
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -29,10 +32,10 @@ std::string ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-using TemporaryFolder = bpm::testing::TempFolder;
+using TemporaryFolder = TempFolder;
 
 TEST(CatalogueGenerator, SampleIsCleanAndHasTheCatalogueShape) {
-    const test::CatalogueReport report = Check(GenerateCatalogue({}));
+    const CatalogueReport report = Check(GenerateCatalogue({}));
 
     EXPECT_THAT(report.problems, IsEmpty());
     EXPECT_EQ(report.typeIds, (std::vector<std::string>{"magasep", "kemeny", "tetorendszer",
@@ -75,10 +78,10 @@ TEST(CatalogueGenerator, SameOptionsGiveTheSameBytesInMemoryAndOnDisk) {
 }
 
 TEST(CatalogueGenerator, ScaledCataloguesHaveExactlyTheTargetAndStayClean) {
-    const test::CatalogueReport sample = Check(GenerateCatalogue({}));
+    const CatalogueReport sample = Check(GenerateCatalogue({}));
     for (std::size_t target : {std::size_t{10}, sample.variations + 1, std::size_t{5000}}) {
         SCOPED_TRACE(target);
-        const test::CatalogueReport report = Check(GenerateCatalogue({target}));
+        const CatalogueReport report = Check(GenerateCatalogue({target}));
         EXPECT_THAT(report.problems, IsEmpty());
         EXPECT_EQ(report.variations, target);
         EXPECT_EQ(report.typeIds, sample.typeIds);
@@ -108,8 +111,8 @@ TEST(CatalogueGenerator, FilesGrowInProportionToTheVariations) {
         perVariation(large.attributeFile, larger) / perVariation(small.attributeFile, smaller), 1.0,
         0.05);
 
-    const test::CatalogueReport sample = Check(GenerateCatalogue({}));
-    const test::CatalogueReport report = Check(large);
+    const CatalogueReport sample = Check(GenerateCatalogue({}));
+    const CatalogueReport report = Check(large);
     const double copies = static_cast<double>(larger) / static_cast<double>(sample.variations);
     EXPECT_NEAR(static_cast<double>(report.composites) / copies,
                 static_cast<double>(sample.composites), sample.composites * 0.05);
@@ -127,4 +130,4 @@ TEST(CatalogueGenerator, UnwritableFolderThrows) {
 }
 
 }  // namespace
-}  // namespace brenk::generator
+}  // namespace bpm::testing

@@ -10,12 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "CatalogueCheck.hpp"
-#include "CatalogueGenerator.hpp"
+#include "tests/tools/CatalogueCheck.hpp"
+#include "tools/catalogue_generator/CatalogueGenerator.hpp"
 
 // The committed data/sample must be what the generator and scripts/make-sample-icons write.
-namespace brenk::generator {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
+using namespace brenk::generator;
 
 const std::filesystem::path kSampleFolder = std::filesystem::path(BPM_SOURCE_DIR) / "data/sample";
 
@@ -63,7 +66,7 @@ TEST(CommittedSample, IsWhatTheGeneratorWrites) {
 TEST(CommittedSample, IconsAreTheOnesTheCatalogueNamesInTheirSizes) {
     const CatalogueText text = GenerateCatalogue({});
     const std::set<std::string> named =
-        test::CheckCatalogue(text.attributeFile, text.productFile).iconFiles;
+        CheckCatalogue(text.attributeFile, text.productFile).iconFiles;
 
     std::set<std::string> tabled;
     std::set<std::string> extensions;
@@ -89,4 +92,4 @@ TEST(CommittedSample, IconsAreTheOnesTheCatalogueNamesInTheirSizes) {
 }
 
 }  // namespace
-}  // namespace brenk::generator
+}  // namespace bpm::testing

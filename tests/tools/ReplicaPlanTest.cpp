@@ -4,15 +4,18 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "AttributeFileWriter.hpp"
-#include "CatalogueCheck.hpp"
-#include "ProductFileWriter.hpp"
-#include "ReplicaPlan.hpp"
-#include "SampleCatalogue.hpp"
-#include "XmlWriter.hpp"
+#include "tests/tools/CatalogueCheck.hpp"
+#include "tools/catalogue_generator/AttributeFileWriter.hpp"
+#include "tools/catalogue_generator/ProductFileWriter.hpp"
+#include "tools/catalogue_generator/ReplicaPlan.hpp"
+#include "tools/catalogue_generator/SampleCatalogue.hpp"
+#include "tools/catalogue_generator/XmlWriter.hpp"
 
-namespace brenk::generator {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
+using namespace brenk::generator;
 
 using ::testing::IsEmpty;
 
@@ -79,8 +82,8 @@ TEST(ReplicaPlan, WrappedReferencesStillResolve) {
     WriteAttributeFile(catalogue.attributes, plan, attributes);
     XmlWriter products;
     WriteProductFile(catalogue, plan, products);
-    const test::CatalogueReport report =
-        test::CheckCatalogue(attributes.Finish(), products.Finish(), plan.shortIndexLimit);
+    const CatalogueReport report =
+        CheckCatalogue(attributes.Finish(), products.Finish(), plan.shortIndexLimit);
 
     EXPECT_THAT(report.problems, IsEmpty());
     EXPECT_LE(report.largestShortReference, plan.shortIndexLimit);
@@ -88,4 +91,4 @@ TEST(ReplicaPlan, WrappedReferencesStillResolve) {
 }
 
 }  // namespace
-}  // namespace brenk::generator
+}  // namespace bpm::testing

@@ -1,4 +1,4 @@
-#include "ResourceCompilerFixture.hpp"
+#include "tests/tools/ResourceCompilerFixture.hpp"
 
 namespace bpm::testing {
 

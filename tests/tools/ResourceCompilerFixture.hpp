@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.hpp"
+#include "tests/common/TempFolder.hpp"
 #include "tools/resource_compiler/ResourceCompiler.hpp"
 
 namespace bpm::testing {

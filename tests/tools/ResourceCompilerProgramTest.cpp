@@ -5,13 +5,12 @@
 #include <sstream>
 #include <string>
 
-#include "ProgramRun.hpp"
-#include "ResourceCompilerFixture.hpp"
+#include "tests/common/ProgramRun.hpp"
+#include "tests/common/TempFolder.hpp"
+#include "tests/tools/ResourceCompilerFixture.hpp"
 
 namespace bpm::testing {
 namespace {
-
-using brenk::testing::RunProgram;
 
 std::string Read(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -23,7 +22,7 @@ std::string Read(const std::filesystem::path& path) {
 // bpm-rc as the build runs it: sources in, a C++ source and a depfile out.
 class ResourceCompilerProgramTest : public ::testing::Test {
 protected:
-    brenk::testing::ProgramResult Run(const std::string& source) {
+    ProgramResult Run(const std::string& source) {
         const std::filesystem::path input = folder.Write("Texts.bpmres.i", source);
         return RunProgram(BPM_RC_PROGRAM, {input.string(), "--output", output.string(), "--depfile",
                                            depfile.string(), "--images", folder.Path().string()});

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ResourceCompilerFixture.hpp"
 #include "platform/resources/ResourceImage.hpp"
+#include "tests/tools/ResourceCompilerFixture.hpp"
 #include "tools/resource_compiler/CppSource.hpp"
 
 namespace bpm::testing {

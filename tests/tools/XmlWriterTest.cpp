@@ -3,10 +3,13 @@
 #include <sstream>
 #include <string>
 
-#include "XmlWriter.hpp"
+#include "tools/catalogue_generator/XmlWriter.hpp"
 
-namespace brenk::generator {
+namespace bpm::testing {
 namespace {
+
+using namespace brenk;
+using namespace brenk::generator;
 
 TEST(XmlWriter, NumbersAreShortFixedAndLocaleFree) {
     struct Case {
@@ -75,4 +78,4 @@ TEST(XmlWriter, StreamedOutputEqualsTheBuffered) {
 }
 
 }  // namespace
-}  // namespace brenk::generator
+}  // namespace bpm::testing

@@ -1,4 +1,4 @@
-#include "Brand.hpp"
+#include "tools/artwork/Brand.hpp"
 
 #include <QFontDatabase>
 #include <QStandardPaths>

@@ -1,12 +1,12 @@
-#include "CategoryButtons.hpp"
+#include "tools/artwork/CategoryButtons.hpp"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <array>
 
-#include "Brand.hpp"
-#include "Pictograms.hpp"
+#include "tools/artwork/Brand.hpp"
+#include "tools/artwork/Pictograms.hpp"
 
 namespace brenk::artwork {
 

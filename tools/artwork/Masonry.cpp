@@ -1,4 +1,4 @@
-#include "Masonry.hpp"
+#include "tools/artwork/Masonry.hpp"
 
 #include <QLinearGradient>
 #include <cstdint>

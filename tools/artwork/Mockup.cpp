@@ -1,9 +1,9 @@
-#include "Mockup.hpp"
+#include "tools/artwork/Mockup.hpp"
 
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "Brand.hpp"
+#include "tools/artwork/Brand.hpp"
 
 namespace brenk::artwork {
 

@@ -1,4 +1,4 @@
-#include "Pictograms.hpp"
+#include "tools/artwork/Pictograms.hpp"
 
 #include <QPainterPath>
 #include <QPolygonF>

@@ -1,4 +1,4 @@
-#include "Pictures.hpp"
+#include "tools/artwork/Pictures.hpp"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -7,9 +7,9 @@
 #include <QPolygonF>
 #include <array>
 
-#include "Brand.hpp"
-#include "Masonry.hpp"
-#include "Pictograms.hpp"
+#include "tools/artwork/Brand.hpp"
+#include "tools/artwork/Masonry.hpp"
+#include "tools/artwork/Pictograms.hpp"
 
 namespace brenk::artwork {
 

@@ -1,9 +1,9 @@
-#include "ProofSheet.hpp"
+#include "tools/artwork/ProofSheet.hpp"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "Brand.hpp"
+#include "tools/artwork/Brand.hpp"
 
 namespace brenk::artwork {
 

@@ -1,11 +1,11 @@
-#include "UsageIcons.hpp"
+#include "tools/artwork/UsageIcons.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
 
-#include "Brand.hpp"
+#include "tools/artwork/Brand.hpp"
 
 namespace brenk::artwork {
 

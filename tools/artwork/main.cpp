@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "Brand.hpp"
-#include "CategoryButtons.hpp"
-#include "Mockup.hpp"
-#include "Pictures.hpp"
-#include "ProofSheet.hpp"
-#include "UsageIcons.hpp"
 #include "resources/ResourceIds.hpp"
+#include "tools/artwork/Brand.hpp"
+#include "tools/artwork/CategoryButtons.hpp"
+#include "tools/artwork/Mockup.hpp"
+#include "tools/artwork/Pictures.hpp"
+#include "tools/artwork/ProofSheet.hpp"
+#include "tools/artwork/UsageIcons.hpp"
 #include "tools/resource_compiler/ImageFile.hpp"
 #include "tools/resource_compiler/ResourceCompiler.hpp"
 

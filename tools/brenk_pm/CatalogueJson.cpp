@@ -1,15 +1,17 @@
-#include "CatalogueJson.hpp"
+#include "tools/brenk_pm/CatalogueJson.hpp"
 
 #include <boost/uuid/uuid_io.hpp>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
-#include "ImageFillAttribute.hpp"
-#include "SymbolFillAttribute.hpp"
-#include "TextConversion.hpp"
-#include "VariationUsage.hpp"
-#include "VectorFillAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SymbolFillAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "support/TextConversion.hpp"
 
 namespace brenk::tools {
 
@@ -218,12 +220,10 @@ Json Children(const std::vector<std::shared_ptr<Child>>& children,
 }
 
 Json UsageNames(const ProductVariation& variation) {
-    static const char* const kNames[] = {"wall", "slab",   "roof",    "fill",
-                                         "mesh", "object", "skylight"};
     Json json = Json::array();
     for (const auto& usage : variation.usages) {
-        const int index = usage->GetIndex();
-        json.push_back(index >= 0 && index < 7 ? Json(kNames[index]) : Json(nullptr));
+        const std::string_view token = VariationUsageToken(usage->GetIndex());
+        json.push_back(token.empty() ? Json(nullptr) : Json(std::string(token)));
     }
     return json;
 }

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "CatalogueStartup.hpp"
+#include "controller/CatalogueStartup.hpp"
 
 namespace brenk::tools {
 

@@ -1,4 +1,4 @@
-#include "CommandStatus.hpp"
+#include "tools/brenk_pm/CommandStatus.hpp"
 
 #include <cstdint>
 #include <exception>
@@ -6,9 +6,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "GSErrCode.hpp"
-#include "GSException.hpp"
-#include "LoadTrace.hpp"
+#include "interop/GSException.hpp"
+#include "platform/host/GSErrCode.hpp"
+#include "support/LoadTrace.hpp"
 
 namespace brenk::tools {
 

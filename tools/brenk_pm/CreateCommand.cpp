@@ -1,37 +1,31 @@
-#include "CreateCommand.hpp"
+#include "tools/brenk_pm/CreateCommand.hpp"
 
-#include <array>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "ApplicationController.hpp"
-#include "CommandStatus.hpp"
-#include "Host.hpp"
-#include "SimulatedArchiCAD.hpp"
-#include "SimulatedProject.hpp"
-#include "TextConversion.hpp"
-#include "VariationUsage.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "controller/ApplicationController.hpp"
+#include "controller/CatalogueStartup.hpp"
+#include "interop/AddOnPaths.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "platform/simulator/SimulatedArchiCAD.hpp"
+#include "platform/simulator/SimulatedProject.hpp"
+#include "support/TextConversion.hpp"
+#include "tools/brenk_pm/CommandStatus.hpp"
 
 namespace brenk::tools {
 
 namespace {
 
-constexpr std::array<const char*, 7> kUsageNames = {"wall", "slab",   "roof",    "fill",
-                                                    "mesh", "object", "skylight"};
-
-// The module file the simulated host reports as the add-on's own location, so that the add-on's
-// data files are the folder's files.
-constexpr char kModuleFileName[] = "BrenkProductManager.apx";
-
 // The add-on keeps the library of its folder among the libraries in use; so does this command.
-void ActivateFolderLibrary(platform::Host& host, const std::string& dataFolder) {
-    const std::filesystem::path library = std::filesystem::path(dataFolder) / "Brenk_2014.lib";
+void ActivateLibrary(platform::Host& host, const std::string& library) {
     if (!std::filesystem::exists(library)) {
         return;
     }
-    const IO::Location location(library);
+    const IO::Location location{std::filesystem::path(library)};
     std::vector<API_LibraryInfo> inUse;
     if (host.GetLibraries(&inUse) != NoError) {
         return;
@@ -95,9 +89,7 @@ void Select(ApplicationController& controller, const CreateRequest& request) {
 
     std::shared_ptr<VariationUsage> usage;
     for (const auto& candidate : variation->usages) {
-        const int index = candidate->GetIndex();
-        if (index >= 0 && index < static_cast<int>(kUsageNames.size()) &&
-            request.usage == kUsageNames[static_cast<std::size_t>(index)]) {
+        if (request.usage == VariationUsageToken(candidate->GetIndex())) {
             usage = candidate;
             break;
         }
@@ -119,12 +111,13 @@ int RunCreate(const CreateRequest& request) {
     if (request.projectFile) {
         host.LoadProject(*request.projectFile);
     }
+    // The simulated add-on module lies in the data folder, beside its data files.
     host.Environment().SetOwnLocation(
-        IO::Location(std::filesystem::path(request.dataFolder) / kModuleFileName));
+        IO::Location(std::filesystem::path(request.dataFolder) / BPM_ADDON_FILE_NAME));
     const platform::HostScope scope(host);
-    ActivateFolderLibrary(host, request.dataFolder);
+    ActivateLibrary(host, valkor::ac::interop::DataFilePath(request.dataFolder, kLibraryFileName));
 
-    ApplicationController controller;
+    ApplicationController controller(request.dataFolder);
     Select(controller, request);
     controller.Create(request.symbol == "vector", request.symbol == "bitmap");
 

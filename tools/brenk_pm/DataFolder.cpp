@@ -1,4 +1,4 @@
-#include "DataFolder.hpp"
+#include "tools/brenk_pm/DataFolder.hpp"
 
 #include <filesystem>
 #include <system_error>

@@ -2,12 +2,14 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "CatalogueJson.hpp"
-#include "CatalogueStartup.hpp"
-#include "CommandStatus.hpp"
-#include "CreateCommand.hpp"
-#include "DataFolder.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "controller/CatalogueStartup.hpp"
+#include "tools/brenk_pm/CatalogueJson.hpp"
+#include "tools/brenk_pm/CommandStatus.hpp"
+#include "tools/brenk_pm/CreateCommand.hpp"
+#include "tools/brenk_pm/DataFolder.hpp"
 
 namespace {
 
@@ -71,7 +73,8 @@ int main(int argc, char** argv) {
     createCommand->add_option("--variation", create.variation, "Variation identifier")->required();
     createCommand->add_option("--usage", create.usage, "The tool it becomes")
         ->required()
-        ->check(CLI::IsMember({"wall", "slab", "roof", "fill", "mesh", "object", "skylight"}));
+        ->check(CLI::IsMember(std::vector<std::string>(brenk::kVariationUsageTokens.begin(),
+                                                       brenk::kVariationUsageTokens.end())));
     createCommand->add_option("--symbol", create.symbol, "2D symbol (default: none)")
         ->check(CLI::IsMember({"vector", "bitmap", "none"}));
 

@@ -1,9 +1,9 @@
-#include "AttributeBuilder.hpp"
+#include "tools/catalogue_generator/AttributeBuilder.hpp"
 
 #include <stdexcept>
 #include <string_view>
 
-#include "FillDesigns.hpp"
+#include "tools/catalogue_generator/FillDesigns.hpp"
 
 namespace brenk::generator::sample {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "CatalogueModel.hpp"
-#include "SampleRecipes.hpp"
+#include "tools/catalogue_generator/CatalogueModel.hpp"
+#include "tools/catalogue_generator/SampleRecipes.hpp"
 
 namespace brenk::generator::sample {
 

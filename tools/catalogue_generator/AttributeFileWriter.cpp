@@ -1,4 +1,4 @@
-#include "AttributeFileWriter.hpp"
+#include "tools/catalogue_generator/AttributeFileWriter.hpp"
 
 #include <string>
 

@@ -1,15 +1,15 @@
-#include "CatalogueGenerator.hpp"
+#include "tools/catalogue_generator/CatalogueGenerator.hpp"
 
 #include <fstream>
 #include <set>
 #include <stdexcept>
 
-#include "AttributeFileWriter.hpp"
-#include "LibraryManifest.hpp"
-#include "ProductFileWriter.hpp"
-#include "ReplicaPlan.hpp"
-#include "SampleCatalogue.hpp"
-#include "XmlWriter.hpp"
+#include "tools/catalogue_generator/AttributeFileWriter.hpp"
+#include "tools/catalogue_generator/LibraryManifest.hpp"
+#include "tools/catalogue_generator/ProductFileWriter.hpp"
+#include "tools/catalogue_generator/ReplicaPlan.hpp"
+#include "tools/catalogue_generator/SampleCatalogue.hpp"
+#include "tools/catalogue_generator/XmlWriter.hpp"
 
 namespace brenk::generator {
 namespace {

@@ -158,7 +158,7 @@ struct ProductSpec {
     std::size_t family = 0;  // position in the families
 };
 
-// Bits of VariationSpec::usages, in the order of the file's usage switches.
+// Bits of VariationSpec::usages: bit k for usage kind k, as brenk::VariationUsage numbers them.
 enum UsageBit : unsigned {
     kWall = 1U << 0U,
     kSlab = 1U << 1U,
@@ -168,6 +168,10 @@ enum UsageBit : unsigned {
     kObject = 1U << 5U,
     kSkylight = 1U << 6U,
 };
+
+constexpr unsigned UsageBitOf(int kind) {
+    return 1U << static_cast<unsigned>(kind);
+}
 
 // Attribute names are those of the attribute file; an empty name is written as "false".
 struct VariationSpec {

@@ -1,4 +1,4 @@
-#include "FillDesigns.hpp"
+#include "tools/catalogue_generator/FillDesigns.hpp"
 
 #include <array>
 #include <cstdint>

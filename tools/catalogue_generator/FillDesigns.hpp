@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "CatalogueModel.hpp"
-#include "SampleRecipes.hpp"
+#include "tools/catalogue_generator/CatalogueModel.hpp"
+#include "tools/catalogue_generator/SampleRecipes.hpp"
 
 // The drawings of the sample's fills: cut hatches of the materials, plan hatches of the laying
 // patterns, and the image fills of coloured products.

@@ -1,4 +1,4 @@
-#include "LibraryManifest.hpp"
+#include "tools/catalogue_generator/LibraryManifest.hpp"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,22 +1,14 @@
-#include "ProductFileWriter.hpp"
+#include "tools/catalogue_generator/ProductFileWriter.hpp"
 
 #include <string>
 #include <vector>
+
+#include "catalogue/VariationUsage.hpp"
 
 namespace brenk::generator {
 namespace {
 
 constexpr const char* kNone = "false";
-
-struct UsageSwitch {
-    const char* attribute;
-    UsageBit bit;
-};
-
-constexpr UsageSwitch kUsageSwitches[] = {
-    {"wall", kWall}, {"slab", kSlab},     {"roof", kRoof},         {"fill", kFill},
-    {"mesh", kMesh}, {"object", kObject}, {"skylight", kSkylight},
-};
 
 void WriteVocabulary(XmlWriter& out, const char* section, const char* element,
                      const std::vector<VocabularyEntry>& entries) {
@@ -77,8 +69,9 @@ public:
         out.Leaf("color_ID", variation.color);
         out.Leaf("layout_ID", variation.layout);
         out.Open("ElementUsages");
-        for (const UsageSwitch& usage : kUsageSwitches) {
-            out.AttributeBool(usage.attribute, (variation.usages & usage.bit) != 0);
+        for (int kind = 0; kind < kVariationUsageKinds; ++kind) {
+            out.AttributeBool(VariationUsageToken(kind),
+                              (variation.usages & UsageBitOf(kind)) != 0);
         }
         out.AttributeBool("bitmap2DEnabled", variation.bitmap2DEnabled);
         out.AttributeBool("empty2DEnabled", variation.empty2DEnabled);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CatalogueModel.hpp"
-#include "ReplicaPlan.hpp"
-#include "XmlWriter.hpp"
+#include "tools/catalogue_generator/CatalogueModel.hpp"
+#include "tools/catalogue_generator/ReplicaPlan.hpp"
+#include "tools/catalogue_generator/XmlWriter.hpp"
 
 namespace brenk::generator {
 

@@ -1,4 +1,4 @@
-#include "ReplicaPlan.hpp"
+#include "tools/catalogue_generator/ReplicaPlan.hpp"
 
 #include <algorithm>
 #include <stdexcept>

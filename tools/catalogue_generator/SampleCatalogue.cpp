@@ -1,4 +1,4 @@
-#include "SampleCatalogue.hpp"
+#include "tools/catalogue_generator/SampleCatalogue.hpp"
 
 #include <array>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "AttributeBuilder.hpp"
-#include "FillDesigns.hpp"
+#include "tools/catalogue_generator/AttributeBuilder.hpp"
+#include "tools/catalogue_generator/FillDesigns.hpp"
 
 namespace brenk::generator::sample {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "CatalogueGenerator.hpp"
-#include "CatalogueModel.hpp"
+#include "tools/catalogue_generator/CatalogueGenerator.hpp"
+#include "tools/catalogue_generator/CatalogueModel.hpp"
 
 namespace brenk::generator::sample {
 

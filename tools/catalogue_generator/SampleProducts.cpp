@@ -2,7 +2,7 @@
 #include <string_view>
 #include <utility>
 
-#include "SampleRecipes.hpp"
+#include "tools/catalogue_generator/SampleRecipes.hpp"
 
 // The product tree of the sample: six categories, their families and products.
 namespace brenk::generator::sample {

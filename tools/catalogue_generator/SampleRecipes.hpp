@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CatalogueModel.hpp"
+#include "tools/catalogue_generator/CatalogueModel.hpp"
 
 // The hand-designed content of the sample catalogue: vocabularies, materials and the product
 // tree as recipes. SampleCatalogue turns them into variations and attributes.

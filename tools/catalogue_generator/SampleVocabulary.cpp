@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "SampleRecipes.hpp"
-#include "XmlWriter.hpp"
+#include "tools/catalogue_generator/SampleRecipes.hpp"
+#include "tools/catalogue_generator/XmlWriter.hpp"
 
 namespace brenk::generator::sample {
 namespace {

@@ -1,4 +1,4 @@
-#include "XmlWriter.hpp"
+#include "tools/catalogue_generator/XmlWriter.hpp"
 
 #include <algorithm>
 #include <array>

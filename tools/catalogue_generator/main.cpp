@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "CatalogueGenerator.hpp"
+#include "tools/catalogue_generator/CatalogueGenerator.hpp"
 
 int main(int argc, char** argv) {
     CLI::App app{

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "UniString.hpp"
+#include "platform/host/UniString.hpp"
 
 namespace DG::detail {
 

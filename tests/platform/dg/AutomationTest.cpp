@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
-#include "DialogFixture.hpp"
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/Button.hpp"
 #include "platform/dg/PopUp.hpp"
 #include "platform/dg/RadioButton.hpp"
+#include "tests/platform/dg/DialogFixture.hpp"
 
 namespace bpm::testing {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "DialogFixture.hpp"
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/Button.hpp"
 #include "platform/dg/IconButton.hpp"
 #include "platform/dg/RadioButton.hpp"
+#include "tests/platform/dg/DialogFixture.hpp"
 
 namespace bpm::testing {
 namespace {

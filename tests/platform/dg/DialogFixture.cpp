@@ -1,4 +1,4 @@
-#include "DialogFixture.hpp"
+#include "tests/platform/dg/DialogFixture.hpp"
 
 #include <string>
 

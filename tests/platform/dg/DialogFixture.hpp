@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "TestPictures.hpp"
 #include "platform/dg/Item.hpp"
 #include "platform/dg/ItemObserver.hpp"
 #include "platform/dg/ModalDialog.hpp"
 #include "platform/resources/DialogResource.hpp"
 #include "platform/resources/ResourceModules.hpp"
+#include "tests/platform/TestPictures.hpp"
 
 namespace bpm::testing {
 

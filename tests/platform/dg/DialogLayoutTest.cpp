@@ -4,14 +4,14 @@
 #include <ostream>
 #include <string>
 
-#include "DialogFixture.hpp"
-#include "TempFolder.hpp"
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/Errors.hpp"
 #include "platform/dg/Icon.hpp"
 #include "platform/dg/PopUp.hpp"
 #include "platform/dg/SingleSelListView.hpp"
 #include "platform/resources/ResourceImage.hpp"
+#include "tests/common/TempFolder.hpp"
+#include "tests/platform/dg/DialogFixture.hpp"
 
 namespace bpm::testing {
 namespace {

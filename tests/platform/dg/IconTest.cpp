@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <vector>
 
-#include "DialogFixture.hpp"
 #include "platform/dg/Application.hpp"
 #include "platform/dg/Icon.hpp"
+#include "tests/platform/dg/DialogFixture.hpp"
 
 namespace bpm::testing {
 namespace {

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "DialogFixture.hpp"
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/Button.hpp"
 #include "platform/dg/Errors.hpp"
@@ -15,6 +14,7 @@
 #include "platform/dg/Separator.hpp"
 #include "platform/dg/SingleSelListView.hpp"
 #include "platform/dg/StaticText.hpp"
+#include "tests/platform/dg/DialogFixture.hpp"
 
 namespace bpm::testing {
 namespace {

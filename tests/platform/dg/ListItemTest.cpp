@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "DialogFixture.hpp"
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/Icon.hpp"
 #include "platform/dg/PopUp.hpp"
 #include "platform/dg/SingleSelListView.hpp"
 #include "platform/dg/qt/PanelCore.hpp"
+#include "tests/platform/dg/DialogFixture.hpp"
 
 namespace bpm::testing {
 namespace {

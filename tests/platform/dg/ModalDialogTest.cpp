@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "DialogFixture.hpp"
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/Button.hpp"
 #include "platform/dg/PopUp.hpp"
+#include "tests/platform/dg/DialogFixture.hpp"
 
 namespace bpm::testing {
 namespace {

@@ -4,14 +4,14 @@
 #include <QImage>
 #include <string>
 
-#include "TempFolder.hpp"
-#include "TestPictures.hpp"
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/IconButton.hpp"
 #include "platform/dg/ModalDialog.hpp"
 #include "platform/graphics/Image.hpp"
 #include "platform/resources/ResourceImage.hpp"
 #include "platform/resources/ResourceModules.hpp"
+#include "tests/common/TempFolder.hpp"
+#include "tests/platform/TestPictures.hpp"
 
 namespace bpm::testing {
 namespace {

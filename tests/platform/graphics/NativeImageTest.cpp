@@ -9,10 +9,10 @@
 #include <ostream>
 #include <string>
 
-#include "TestPictures.hpp"
 #include "platform/graphics/NativeContext.hpp"
 #include "platform/graphics/NativeImage.hpp"
 #include "platform/graphics/qt/NativeImageData.hpp"
+#include "tests/platform/TestPictures.hpp"
 
 namespace bpm::testing {
 namespace {

@@ -1,0 +1,115 @@
+#include "platform/simulator/HostCallLog.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+const char* OperationName(HostOperation operation) {
+    switch (operation) {
+        case HostOperation::Report:
+            return "Report";
+        case HostOperation::RegisterMenu:
+            return "RegisterMenu";
+        case HostOperation::InstallMenuHandler:
+            return "InstallMenuHandler";
+        case HostOperation::OwnResourceModule:
+            return "OwnResourceModule";
+        case HostOperation::GetStringResource:
+            return "GetStringResource";
+        case HostOperation::GetOwnLocation:
+            return "GetOwnLocation";
+        case HostOperation::GetSpecialLocation:
+            return "GetSpecialLocation";
+        case HostOperation::GetLibraries:
+            return "GLIB";
+        case HostOperation::AddLibrary:
+            return "ALIB";
+        case HostOperation::SetToolbox:
+            return "STBX";
+        case HostOperation::OpenToolSettings:
+            return "SETD";
+        case HostOperation::OpenObjectSettings:
+            return "OBJS";
+        case HostOperation::CreateAttribute:
+            return "CreateAttribute";
+        case HostOperation::OverwriteAttribute:
+            return "OverwriteAttribute";
+        case HostOperation::SearchAttribute:
+            return "SearchAttribute";
+        case HostOperation::ReleaseDefinitions:
+            return "ReleaseDefinitions";
+        case HostOperation::GetElementDefaults:
+            return "GetElementDefaults";
+        case HostOperation::ChangeElementDefaults:
+            return "ChangeElementDefaults";
+        case HostOperation::SearchLibraryPart:
+            return "SearchLibraryPart";
+        case HostOperation::GetLibraryPart:
+            return "GetLibraryPart";
+        case HostOperation::GetLibraryPartParameters:
+            return "GetLibraryPartParameters";
+        case HostOperation::ReleaseParameterList:
+            return "ReleaseParameterList";
+    }
+    return "?";
+}
+
+std::string HostCall::ToString() const {
+    std::string text =
+        std::string(OperationName(operation)) + "(" + arguments + ") -> " + ErrorName(result);
+    if (injected) {
+        text += " (injected)";
+    }
+    if (!note.empty()) {
+        text += ": " + note;
+    }
+    return text;
+}
+
+void HostCallLog::FailNext(HostOperation operation, GSErrCode code, int times) {
+    if (times > 0) {
+        failures[operation] = {code, times};
+    } else {
+        failures.erase(operation);
+    }
+}
+
+void HostCallLog::FailAlways(HostOperation operation, GSErrCode code) {
+    failures[operation] = {code, -1};
+}
+
+std::vector<std::string> HostCallLog::CallNames() const {
+    std::vector<std::string> names;
+    names.reserve(calls.size());
+    for (const HostCall& call : calls) {
+        names.emplace_back(OperationName(call.operation));
+    }
+    return names;
+}
+
+std::vector<HostCall> HostCallLog::CallsOf(HostOperation operation) const {
+    std::vector<HostCall> selected;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(selected),
+                 [operation](const HostCall& call) { return call.operation == operation; });
+    return selected;
+}
+
+std::size_t HostCallLog::CountOf(HostOperation operation) const {
+    return static_cast<std::size_t>(
+        std::count_if(calls.begin(), calls.end(),
+                      [operation](const HostCall& call) { return call.operation == operation; }));
+}
+
+std::optional<GSErrCode> HostCallLog::TakeFailure(HostOperation operation) {
+    auto found = failures.find(operation);
+    if (found == failures.end()) {
+        return std::nullopt;
+    }
+    GSErrCode code = found->second.code;
+    if (found->second.remaining > 0 && --found->second.remaining == 0) {
+        failures.erase(found);
+    }
+    return code;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/GSErrCode.hpp"
+
+namespace platform {
+
+// The operations of platform::Host, as the simulator logs them.
+enum class HostOperation {
+    Report,
+    RegisterMenu,
+    InstallMenuHandler,
+    OwnResourceModule,
+    GetStringResource,
+    GetOwnLocation,
+    GetSpecialLocation,
+    GetLibraries,        // 'GLIB'
+    AddLibrary,          // 'ALIB'
+    SetToolbox,          // 'STBX'
+    OpenToolSettings,    // 'SETD'
+    OpenObjectSettings,  // 'OBJS'
+    CreateAttribute,
+    OverwriteAttribute,
+    SearchAttribute,
+    ReleaseDefinitions,
+    GetElementDefaults,
+    ChangeElementDefaults,
+    SearchLibraryPart,
+    GetLibraryPart,
+    GetLibraryPartParameters,
+    ReleaseParameterList,
+};
+
+// The Host function's name, or the four-letter code of a request ("GLIB", "ALIB", "STBX",
+// "SETD", "OBJS").
+const char* OperationName(HostOperation operation);
+
+struct HostCall {
+    HostOperation operation;
+    std::string arguments;  // the key arguments, e.g. "type=surfaceMaterial name=Brick"
+    GSErrCode result;
+    bool injected;     // the result was an injected failure; the call did nothing else
+    std::string note;  // why the host refused the call, where it says
+
+    // "CreateAttribute(type=surfaceMaterial name=Brick) -> ErrAttributeExists"
+    std::string ToString() const;
+};
+
+// Every call made to a simulated host, in order, and the failures it is told to answer.
+class HostCallLog {
+public:
+    // Logs the call, then answers its injected failure if there is one, else runs
+    // body(note), which returns the call's result and may say in note why it refused. The entry
+    // is logged before body runs; a body that throws leaves the result ErrGeneral.
+    template <class Body>
+    GSErrCode Run(HostOperation operation, std::string arguments, Body&& body) {
+        std::size_t entry = calls.size();
+        calls.push_back({operation, std::move(arguments), ErrGeneral, false, {}});
+        if (std::optional<GSErrCode> failure = TakeFailure(operation)) {
+            calls[entry].injected = true;
+            return calls[entry].result = *failure;
+        }
+        std::string note;
+        GSErrCode result = body(note);
+        calls[entry].note = std::move(note);
+        return calls[entry].result = result;
+    }
+
+    // The next `times` calls of the operation answer `code` and do nothing else; replaces an
+    // earlier failure of the operation (times below 1 removes it).
+    void FailNext(HostOperation operation, GSErrCode code, int times = 1);
+    // Every later call of the operation answers `code`, until ClearFailures.
+    void FailAlways(HostOperation operation, GSErrCode code);
+    void ClearFailures() { failures.clear(); }
+
+    const std::vector<HostCall>& Calls() const { return calls; }
+    // OperationName of every call, in order.
+    std::vector<std::string> CallNames() const;
+    std::vector<HostCall> CallsOf(HostOperation operation) const;
+    std::size_t CountOf(HostOperation operation) const;
+    // Forgets the calls (not the failures to come).
+    void ClearCalls() { calls.clear(); }
+
+private:
+    struct Failure {
+        GSErrCode code;
+        int remaining;  // negative: always
+    };
+
+    std::optional<GSErrCode> TakeFailure(HostOperation operation);
+
+    std::vector<HostCall> calls;
+    std::map<HostOperation, Failure> failures;
+};
+
+}  // namespace platform

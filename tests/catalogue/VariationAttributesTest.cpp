@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "attributes/AttributeDatabase.hpp"
+#include "attributes/BuildingMaterialAttribute.hpp"
+#include "attributes/CompositeAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
+#include "attributes/SurfaceMaterialAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
+#include "catalogue/ProductDB.hpp"
+
+namespace bpm::testing {
+namespace {
+
+using namespace brenk;
+
+using valkor::ac::Attribute;
+
+template <class T>
+std::shared_ptr<T> Named(const std::wstring& name) {
+    auto attribute = std::make_shared<T>();
+    attribute->name = name;
+    return attribute;
+}
+
+// One attribute of each kind, plus a second vector fill and surface material.
+class VariationAttributes : public ::testing::Test {
+protected:
+    std::shared_ptr<valkor::ac::VectorFillAttribute> vectorFill =
+        Named<valkor::ac::VectorFillAttribute>(L"Vonalas");
+    std::shared_ptr<valkor::ac::VectorFillAttribute> otherFill =
+        Named<valkor::ac::VectorFillAttribute>(L"Pontozott");
+    std::shared_ptr<valkor::ac::ImageFillAttribute> imageFill =
+        Named<valkor::ac::ImageFillAttribute>(L"Kép");
+    std::shared_ptr<valkor::ac::SurfaceMaterialAttribute> surface =
+        Named<valkor::ac::SurfaceMaterialAttribute>(L"Tégla felület");
+    std::shared_ptr<valkor::ac::BuildingMaterialAttribute> material =
+        Named<valkor::ac::BuildingMaterialAttribute>(L"Kerámia");
+    std::shared_ptr<valkor::ac::CompositeAttribute> wall30 =
+        Named<valkor::ac::CompositeAttribute>(L"Fal 30");
+    std::shared_ptr<valkor::ac::CompositeAttribute> wall38 =
+        Named<valkor::ac::CompositeAttribute>(L"Fal 38");
+    valkor::ac::AttributeDatabase attributes{
+        {vectorFill, otherFill, imageFill}, {surface}, {material}, {wall30, wall38}};
+
+    std::vector<std::shared_ptr<Attribute>> Collect(const AttributeIds& ids) {
+        ProductVariation variation;
+        variation.attributeIds = ids;
+        std::vector<std::shared_ptr<Attribute>> collected;
+        variation.CollectAttributes(attributes, collected);
+        return collected;
+    }
+};
+
+TEST_F(VariationAttributes, CollectsInTheFixedOrderAndRepeatsDuplicates) {
+    const auto all = Collect({L"Tárgy",
+                              L"Vonalas",
+                              L"Kép",
+                              L"Kerámia",
+                              L"Tégla felület",
+                              {L"Fal 38", L"Fal 30", L"Fal 38"}});
+    const std::vector<std::shared_ptr<Attribute>> expected = {
+        vectorFill, imageFill, surface, material, wall38, wall30, wall38};
+    EXPECT_EQ(all, expected);
+
+    const auto twice = Collect({L"", L"Vonalas", L"Vonalas", L"", L"", {}});
+    EXPECT_EQ(twice, (std::vector<std::shared_ptr<Attribute>>{vectorFill, vectorFill}));
+
+    EXPECT_TRUE(Collect({}).empty());
+    EXPECT_EQ(attributes.ErrorText(), "") << "the library part is not an attribute";
+}
+
+TEST_F(VariationAttributes, MissingNamesAreReportedOncePerVariationAndSkipped) {
+    std::vector<std::shared_ptr<Attribute>> collected = {otherFill};
+    ProductVariation variation;
+    // A fill name is looked up among fills only, and case and blanks count.
+    variation.attributeIds = {L"",      L"Kerámia",       L"kép",
+                              L"Nincs", L"Tégla felület", {L"Fal 30 ", L"Fal 30"}};
+    variation.CollectAttributes(attributes, collected);
+    variation.CollectAttributes(attributes, collected);
+
+    const std::vector<std::shared_ptr<Attribute>> expected = {otherFill, surface, wall30, surface,
+                                                              wall30};
+    EXPECT_EQ(collected, expected) << "the list is appended to, not replaced";
+    const std::string lines =
+        "Attribute was not found in xml: Kerámia\n"
+        "Attribute was not found in xml: kép\n"
+        "Attribute was not found in xml: Nincs\n"
+        "Attribute was not found in xml: Fal 30 \n";
+    EXPECT_EQ(attributes.ErrorText(), lines + lines);
+}
+
+std::shared_ptr<ProductVariation> Variation(const std::wstring& fill, const std::wstring& surface) {
+    auto variation = std::make_shared<ProductVariation>();
+    variation->attributeIds.fill2D = fill;
+    variation->attributeIds.surfaceMaterial = surface;
+    return variation;
+}
+
+TEST_F(VariationAttributes, BindingGivesTheSurfaceTheLastVariationsFill) {
+    surface->fill = imageFill;
+    ProductDB db;
+    db.AddProductVariation(Variation(L"Vonalas", L"Tégla felület"));
+    db.AddProductVariation(Variation(L"Vonalas", L""));
+    db.AddProductVariation(Variation(L"Vonalas", L"Ismeretlen"));
+    db.AddProductVariation(Variation(L"Pontozott", L"Tégla felület"));
+    std::ostringstream errors;
+    db.BindSurfaceMaterialFills(attributes, errors);
+    EXPECT_EQ(surface->fill, otherFill);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_EQ(attributes.ErrorText(), "");
+}
+
+TEST_F(VariationAttributes, SurfaceWithoutFoundFillIsReportedAndKeepsItsFill) {
+    surface->fill = imageFill;
+    ProductDB db;
+    db.AddProductVariation(Variation(L"", L"Tégla felület"));
+    db.AddProductVariation(Variation(L"Tégla felület", L"Tégla felület"));
+    std::ostringstream errors;
+    db.BindSurfaceMaterialFills(attributes, errors);
+    EXPECT_EQ(surface->fill, imageFill);
+    EXPECT_EQ(errors.str(),
+              "No 2D_fill entry for Surface material Tégla felület\n"
+              "No 2D_fill entry for Surface material Tégla felület\n");
+}
+
+}  // namespace
+}  // namespace bpm::testing

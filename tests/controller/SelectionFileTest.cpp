@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "controller/SelectionRecord.hpp"
+#include "platform/host/GSErrCode.hpp"
+#include "platform/simulator/HostCallLog.hpp"
+#include "tests/common/TestFiles.hpp"
+#include "tests/controller/ControllerFixture.hpp"
+
+namespace bpm::testing {
+namespace {
+
+using namespace brenk;
+
+namespace fs = std::filesystem;
+
+class SelectionFileTest : public ControllerTest {
+protected:
+    fs::path Folder() const { return special.Path() / "Graphisoft-Brenk"; }
+    fs::path File() const { return Folder() / "BrenkProductManagerData.xml"; }
+
+    void WriteFile(const std::string& bytes) const {
+        fs::create_directories(Folder());
+        WriteTextFile(File(), bytes);
+    }
+    void WriteRecord(const SelectionRecord& record) const {
+        fs::create_directories(Folder());
+        std::ofstream file(File(), std::ios::binary);
+        WriteSelectionRecord(record, file);
+    }
+    std::string FileBytes() const {
+        std::ifstream file(File(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // Restores and answers what went to the console.
+    std::string Restore() {
+        const CapturedStream console(std::cout);
+        controller->RestoreSelection();
+        return console.Text();
+    }
+    std::string Save() {
+        const CapturedStream console(std::cout);
+        controller->SaveSelection();
+        return console.Text();
+    }
+
+    // Type, family and product identifiers of the selection.
+    std::vector<std::wstring> Selection() const {
+        return {controller->GetProductType() ? controller->GetProductType()->id : L"",
+                controller->GetProductFamily() ? controller->GetProductFamily()->id : L"",
+                controller->GetProduct() ? controller->GetProduct()->id : L""};
+    }
+};
+
+TEST_F(SelectionFileTest, WithoutAFileRestoringDoesNothing) {
+    controller->SelectCategory(2);
+    view.Take();
+    const std::string errors = controller->ErrorText();
+    EXPECT_EQ(Restore(), "");
+    EXPECT_EQ(Selection(), (std::vector<std::wstring>{L"tetorendszer", L"HF", L"HF1"}));
+    EXPECT_TRUE(view.Take().empty());
+    EXPECT_EQ(controller->ErrorText(), errors);
+    EXPECT_FALSE(fs::exists(Folder())) << "restoring creates nothing";
+}
+
+TEST_F(SelectionFileTest, SavingWritesTheExactDocumentAndReplacesTheOldFile) {
+    controller->SelectCategory(0);
+    EXPECT_EQ(Save(), "T: magasep F: FB P: P30\n");
+    EXPECT_EQ(FileBytes(),
+              "<?xml version=\"1.0\"?>\n"
+              "<BrenkProductManagerData>\n"
+              "\t<SelectedType>magasep</SelectedType>\n"
+              "\t<SelectedFamily>FB</SelectedFamily>\n"
+              "\t<SelectedProduct>P30</SelectedProduct>\n"
+              "</BrenkProductManagerData>\n");
+
+    controller->SelectCategory(2);
+    Save();
+    EXPECT_NE(FileBytes().find("<SelectedProduct>HF1</SelectedProduct>"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
+        << "no temporary file is left beside it";
+}
+
+TEST_F(SelectionFileTest, SavingNothingSelectedWritesThreeEmptyElements) {
+    EXPECT_EQ(Save(), "T:  F:  P: \n");
+    EXPECT_EQ(FileBytes(),
+              "<?xml version=\"1.0\"?>\n"
+              "<BrenkProductManagerData>\n"
+              "\t<SelectedType></SelectedType>\n"
+              "\t<SelectedFamily></SelectedFamily>\n"
+              "\t<SelectedProduct></SelectedProduct>\n"
+              "</BrenkProductManagerData>\n");
+}
+
+TEST_F(SelectionFileTest, ASavedSelectionComesBackWithTheProductsFirstVariation) {
+    controller->SelectCategory(0);
+    controller->SelectColorFilter(controller->GetColorFilters().back(), true);
+    controller->SelectVariation(VariationNamed(L"V30c"));
+    Save();
+
+    ApplicationController next(data.Path().string());
+    next.SetView(&view);
+    next.SelectCategory(2);
+    view.Take();
+    const CapturedStream console(std::cout);
+    next.RestoreSelection();
+    EXPECT_EQ(console.Text(), "T: magasep F: FB P: P30\n");
+    EXPECT_EQ(view.Take(), (std::vector<std::string>{"type", "family", "product", "variation"}));
+    EXPECT_EQ(next.GetProductType()->id, L"magasep");
+    EXPECT_EQ(next.GetProductFamily(), next.GetProductDB().FindProductFamily(L"FB"));
+    EXPECT_EQ(next.GetProduct()->id, L"P30");
+    EXPECT_EQ(next.GetVariation()->id, L"V30a");
+    EXPECT_EQ(next.GetColorFilter(), next.GetColorFilters().front());
+}
+
+TEST_F(SelectionFileTest, RestoringTheSelectedProductKeepsItsFilters) {
+    controller->SelectCategory(0);
+    const auto chosen = controller->GetColorFilters().back();
+    controller->SelectColorFilter(chosen, false);
+    WriteRecord({"magasep", "FB", "P30"});
+    view.Take();
+    Restore();
+    EXPECT_TRUE(view.Take().empty());
+    EXPECT_EQ(controller->GetColorFilter(), chosen);
+}
+
+struct StaleCase {
+    const char* name;
+    SelectionRecord file;
+    std::vector<std::wstring> selection;  // after the default selection of category 2
+    const char* console;
+};
+
+void PrintTo(const StaleCase& stale, std::ostream* out) {
+    *out << stale.name;
+}
+
+class StaleSelectionTest : public SelectionFileTest,
+                           public ::testing::WithParamInterface<StaleCase> {};
+
+TEST_P(StaleSelectionTest, RestoresWhatTheCatalogueStillHas) {
+    controller->SelectCategory(2);
+    WriteRecord(GetParam().file);
+    EXPECT_EQ(Restore(), GetParam().console);
+    EXPECT_EQ(Selection(), GetParam().selection);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Identifiers, StaleSelectionTest,
+    ::testing::Values(
+        // An empty type restores nothing, however good the rest.
+        StaleCase{
+            "EmptyType", {"", "HT", "HT1"}, {L"tetorendszer", L"HF", L"HF1"}, "T:  F: HT P: HT1\n"},
+        // An unknown type keeps the type, the family and product are still restored.
+        StaleCase{"UnknownType",
+                  {"nincs", "HT", "HT1"},
+                  {L"tetorendszer", L"HT", L"HT1"},
+                  "T: nincs F: HT P: HT1\n"},
+        // An unknown family stops there.
+        StaleCase{"UnknownFamily",
+                  {"magasep", "nincs", "HT1"},
+                  {L"magasep", L"HF", L"HF1"},
+                  "T: magasep F: nincs P: HT1\n"},
+        // An unknown product keeps the product selected before.
+        StaleCase{"UnknownProduct",
+                  {"magasep", "HT", "nincs"},
+                  {L"magasep", L"HT", L"HF1"},
+                  "T: magasep F: HT P: nincs\n"},
+        // Nothing ties the family to the type or the product to the family.
+        StaleCase{"UnrelatedLevels",
+                  {"kemeny", "FB", "HT1"},
+                  {L"kemeny", L"FB", L"HT1"},
+                  "T: kemeny F: FB P: HT1\n"}),
+    [](const ::testing::TestParamInfo<StaleCase>& info) { return info.param.name; });
+
+struct UnreadableCase {
+    const char* name;
+    std::string bytes;
+    bool folder = false;  // a folder in the file's place instead
+};
+
+void PrintTo(const UnreadableCase& unreadable, std::ostream* out) {
+    *out << unreadable.name;
+}
+
+class UnreadableSelectionTest : public SelectionFileTest,
+                                public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableSelectionTest, IsTreatedAsAbsentWithOneLine) {
+    controller->SelectCategory(2);
+    if (GetParam().folder) {
+        fs::create_directories(File());
+    } else {
+        WriteFile(GetParam().bytes);
+    }
+    const std::string errors = controller->ErrorText();
+    std::string console;
+    EXPECT_NO_THROW(console = Restore());
+    EXPECT_EQ(console, "");
+    EXPECT_EQ(Selection(), (std::vector<std::wstring>{L"tetorendszer", L"HF", L"HF1"}));
+    EXPECT_EQ(controller->ErrorText(),
+              errors + "Could not read the selection file: " + File().generic_string() + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableSelectionTest,
+    ::testing::Values(
+        UnreadableCase{"Empty", ""}, UnreadableCase{"NoXml", "this is no XML"},
+        UnreadableCase{"CutOff", "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"},
+        UnreadableCase{"NoFamily",
+                       "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"
+                       "<SelectedProduct>P30</SelectedProduct></BrenkProductManagerData>"},
+        UnreadableCase{"NotUtf8",
+                       "<BrenkProductManagerData><SelectedType>magasep</SelectedType>"
+                       "<SelectedFamily>F\xff</SelectedFamily>"
+                       "<SelectedProduct>P30</SelectedProduct></BrenkProductManagerData>"},
+        UnreadableCase{"AFolder", "", true}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
+
+TEST_F(SelectionFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
+    controller->SelectCategory(0);
+    WriteRecord({"tetorendszer", "HF", "HF1"});
+    const std::string previous = FileBytes();
+    fs::create_directory(File().string() + ".new");  // the new file cannot be written
+
+    EXPECT_EQ(Save(), "T: magasep F: FB P: P30\n");
+    EXPECT_EQ(FileBytes(), previous);
+    EXPECT_TRUE(fs::is_directory(File().string() + ".new")) << "what is not ours stays";
+}
+
+TEST_F(SelectionFileTest, HostFailuresAreSilent) {
+    controller->SelectCategory(0);
+    host.Log().FailNext(platform::HostOperation::GetSpecialLocation, platform::ErrGeneral);
+    EXPECT_EQ(Save(), "T: magasep F: FB P: P30\n");
+    EXPECT_FALSE(fs::exists(Folder()));
+
+    WriteRecord({"tetorendszer", "HF", "HF1"});
+    host.Log().FailNext(platform::HostOperation::GetSpecialLocation, platform::ErrGeneral);
+    const std::string errors = controller->ErrorText();
+    EXPECT_EQ(Restore(), "");
+    EXPECT_EQ(Selection(), (std::vector<std::wstring>{L"magasep", L"FB", L"P30"}));
+    EXPECT_EQ(controller->ErrorText(), errors);
+}
+
+}  // namespace
+}  // namespace bpm::testing
