@@ -71,7 +71,7 @@ GSErrCode SimulatedArchiCAD::InstallMenuHandler(std::int16_t menuResource,
 
 ResourceModule SimulatedArchiCAD::OwnResourceModule() {
     log_.Run(HostOperation::OwnResourceModule, "", [](std::string&) { return NoError; });
-    return SimulatedEnvironment::OwnModule;
+    return environment_.OwnResourceModule();
 }
 
 GSErrCode SimulatedArchiCAD::GetStringResource(GS::UniString* text, std::int32_t resource,
