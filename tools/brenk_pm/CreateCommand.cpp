@@ -1,14 +1,13 @@
 #include "CreateCommand.hpp"
 
 #include <array>
-#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "ApplicationController.hpp"
 #include "CommandStatus.hpp"
-#include "Host.hpp"
+#include "SimulatedAddOnHost.hpp"
 #include "SimulatedArchiCAD.hpp"
 #include "SimulatedProject.hpp"
 #include "TextConversion.hpp"
@@ -20,29 +19,6 @@ namespace {
 
 constexpr std::array<const char*, 7> kUsageNames = {"wall", "slab",   "roof",    "fill",
                                                     "mesh", "object", "skylight"};
-
-// The module file the simulated host reports as the add-on's own location, so that the add-on's
-// data files are the folder's files.
-constexpr char kModuleFileName[] = "BrenkProductManager.apx";
-
-// The add-on keeps the library of its folder among the libraries in use; so does this command.
-void ActivateFolderLibrary(platform::Host& host, const std::string& dataFolder) {
-    const std::filesystem::path library = std::filesystem::path(dataFolder) / "Brenk_2014.lib";
-    if (!std::filesystem::exists(library)) {
-        return;
-    }
-    const IO::Location location(library);
-    std::vector<API_LibraryInfo> inUse;
-    if (host.GetLibraries(&inUse) != NoError) {
-        return;
-    }
-    for (const API_LibraryInfo& info : inUse) {
-        if (info.location == location) {
-            return;
-        }
-    }
-    host.AddLibrary(location);
-}
 
 [[noreturn]] void Missing(const std::string& what, const std::string& id) {
     throw std::invalid_argument("No " + what + " " + id + " in the catalogue");
@@ -115,14 +91,8 @@ int RunCreate(const CreateRequest& request) {
         throw std::invalid_argument("Unknown 2D symbol " + request.symbol +
                                     " (vector, bitmap or none)");
     }
-    platform::SimulatedArchiCAD host;
-    if (request.projectFile) {
-        host.LoadProject(*request.projectFile);
-    }
-    host.Environment().SetOwnLocation(
-        IO::Location(std::filesystem::path(request.dataFolder) / kModuleFileName));
-    const platform::HostScope scope(host);
-    ActivateFolderLibrary(host, request.dataFolder);
+    SimulatedAddOnHost addOnHost(request.dataFolder, request.projectFile);
+    platform::SimulatedArchiCAD& host = addOnHost.Host();
 
     ApplicationController controller;
     Select(controller, request);
