@@ -1,35 +1,15 @@
 #include "ControllerFixture.hpp"
 
-#include "../attributes/AttributeXml.hpp"
+#include "FixtureCatalogueXml.hpp"
 #include "SimulatedEnvironment.hpp"
 
 namespace brenk::testing {
 
-namespace {
-
-struct VariationText {
-    const char* id;
-    const char* type;
-    const char* family;
-    const char* product;
-    const char* body;
-};
-
-std::string VariationElement(const VariationText& v) {
-    return std::string("<ProductVariation variation_ID=\"") + v.id + "\" type_ID=\"" + v.type +
-           "\" family_ID=\"" + v.family + "\" product_ID=\"" + v.product + "\">" + v.body +
-           "</ProductVariation>";
-}
-
-constexpr const char* kFullAttributes =
-    "<AttributeResources><fill2d>Vonalas</fill2d><bitmap2d>Kép</bitmap2d>"
-    "<composite>Fal 30</composite><buildingMaterial>Kerámia</buildingMaterial>"
-    "<surfaceMaterial>Tégla felület</surfaceMaterial></AttributeResources>";
-
-}  // namespace
+using bpm::testing::VariationElement;
+using bpm::testing::VariationText;
 
 std::string CatalogueXml() {
-    const std::string full = kFullAttributes;
+    const std::string full = bpm::testing::FullAttributeResources;
     const std::string v30a =
         "<thickness>30</thickness><variation_tooltip>30 vörös</variation_tooltip>"
         "<color_ID>C1</color_ID><layout_ID>L1</layout_ID>"
@@ -85,14 +65,7 @@ std::string CatalogueXml() {
 }
 
 std::string AttributeXml() {
-    using namespace attribute_xml;
-    const std::string faceLine = "<SkinFaceLine><LineType>1</LineType><Pen>1</Pen></SkinFaceLine>";
-    return File(Group("Fill Types", VectorFill(1, "Vonalas") + ImageFill(2, "Kép")) +
-                Group("Surfaces", Material(1, "Tégla felület", 1)) +
-                Group("Building Materials", BuildingMaterial(1, "Kerámia", 1, 1)) +
-                Group("Composite Structures",
-                      Composite(1, "Fal 30",
-                                "<Flags>CompositeWall</Flags>" + Skin(1) + faceLine + faceLine)));
+    return bpm::testing::FixtureAttributeXml();
 }
 
 ControllerTest::ControllerTest()

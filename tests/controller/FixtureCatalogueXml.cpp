@@ -1,0 +1,24 @@
+#include "FixtureCatalogueXml.hpp"
+
+#include "../attributes/AttributeXml.hpp"
+
+namespace bpm::testing {
+
+std::string VariationElement(const VariationText& v) {
+    return std::string("<ProductVariation variation_ID=\"") + v.id + "\" type_ID=\"" + v.type +
+           "\" family_ID=\"" + v.family + "\" product_ID=\"" + v.product + "\">" + v.body +
+           "</ProductVariation>";
+}
+
+std::string FixtureAttributeXml() {
+    using namespace attribute_xml;
+    const std::string faceLine = "<SkinFaceLine><LineType>1</LineType><Pen>1</Pen></SkinFaceLine>";
+    return File(Group("Fill Types", VectorFill(1, "Vonalas") + ImageFill(2, "Kép")) +
+                Group("Surfaces", Material(1, "Tégla felület", 1)) +
+                Group("Building Materials", BuildingMaterial(1, "Kerámia", 1, 1)) +
+                Group("Composite Structures",
+                      Composite(1, "Fal 30",
+                                "<Flags>CompositeWall</Flags>" + Skin(1) + faceLine + faceLine)));
+}
+
+}  // namespace bpm::testing
