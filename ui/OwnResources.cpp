@@ -1,0 +1,21 @@
+#include "ui/OwnResources.hpp"
+
+#include "Host.hpp"
+#include "UniString.hpp"
+
+namespace valkor::ac::dgx {
+
+DG::ResourceModule OwnResourceModule() {
+    return platform::CurrentHost().OwnResourceModule();
+}
+
+std::wstring OwnResourceText(std::int32_t resource, std::int32_t item) {
+    platform::Host& host = platform::CurrentHost();
+    GS::UniString text;
+    if (host.GetStringResource(&text, resource, item, host.OwnResourceModule()) != NoError) {
+        return {};
+    }
+    return text.ToWide();
+}
+
+}  // namespace valkor::ac::dgx
