@@ -63,6 +63,9 @@ public:
 
     // Hands the widget what the item still holds back; see ListCore.
     virtual void Flush() const {}
+    // Flush, and lays the widget out now where it would do so later: what a look at the item
+    // (a screenshot) must show, such as a list's scroll bar.
+    virtual void LayOut() const { Flush(); }
 
     // The item objects that refer to this item; events go to their observers.
     void AddItemObject(Item& item);

@@ -134,6 +134,12 @@ public:
         }
     }
 
+    // The view lays its entries out, and sizes its scroll bar, from a timer.
+    void LayOut() const override {
+        Flush();
+        list->doItemsLayout();
+    }
+
     void Describe(Automation::ItemState& state) const override {
         ItemCore::Describe(state);
         state.selected = Selected();

@@ -198,6 +198,38 @@ TEST_F(ScreenshotTest, ShowsPicturesIconsAndEntriesWhereTheResourcePutsThem) {
     EXPECT_NE(At(shot, 240 + 26 + 50 * 2, 110 + 21 + 40), td::Orange) << "no seventh tile";
 }
 
+TEST_F(ScreenshotTest, AListOfMoreEntriesThanItShowsHasItsScrollBarAtOnce) {
+    const auto dialog = NewDialog();
+    DG::SingleSelListView rows(*dialog, td::RowList);
+    const auto shoot = [this](DG::ModalDialog& shown, const std::string& name) {
+        const auto path = folder / name;
+        automation::Screenshot(shown, path);
+        return QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto append = [&rows](int count) {
+        for (int i = 0; i < count; ++i) {
+            rows.AppendItem();
+            rows.SetItemText(DG::LastItem, GS::UniString("Termék"));
+        }
+    };
+    QImage few;
+    QImage many;
+    // Shown, and shot before the event loop has run again: the view lays itself out later.
+    automation::SetModalHook([&](DG::ModalDialog& shown) {
+        append(3);
+        few = shoot(shown, "few.png");
+        append(20);
+        many = shoot(shown, "many.png");
+        shown.Abort();
+    });
+    dialog->Invoke();
+    automation::SetModalHook({});
+    // The list's right edge (10 + 220), beyond its 200-pixel entries: the scroll bar's place.
+    const QRect strip(10 + 220 - 12, 110 + 20, 8, 160);
+    ASSERT_FALSE(few.isNull() || many.isNull());
+    EXPECT_NE(few.copy(strip), many.copy(strip)) << "no scroll bar shown";
+}
+
 // Counts the paint events of the widget it watches.
 class PaintCounter : public QObject {
 public:
