@@ -10,6 +10,26 @@ std::string VariationElement(const VariationText& v) {
            "</ProductVariation>";
 }
 
+std::string FixtureCatalogueXml(const std::string& families, const std::string& products,
+                                std::span<const VariationText> variations) {
+    std::string variationList;
+    for (const VariationText& v : variations) {
+        variationList += VariationElement(v);
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>"
+           "<Layouts><Layout id=\"L1\" displayName=\"futósoros\"/>"
+           "<Layout id=\"L2\" displayName=\"kereszt\"/></Layouts>"
+           "<Colors><Color id=\"C1\" displayName=\"vörös\"/>"
+           "<Color id=\"C2\" displayName=\"natúr\"/></Colors>"
+           "<ProductTypes><ProductType id=\"magasep\" displayName=\"Magasépítés\"/>"
+           "<ProductType id=\"kemeny\" displayName=\"Kémények\"/>"
+           "<ProductType id=\"tetorendszer\" displayName=\"Tetőrendszerek\"/>"
+           "<ProductType id=\"terburk\" displayName=\"Térburkolatok\"/></ProductTypes>"
+           "<ProductFamilies>" +
+           families + "</ProductFamilies><Products>" + products + "</Products><Variations>" +
+           variationList + "</Variations></Root>";
+}
+
 std::string FixtureAttributeXml() {
     using namespace attribute_xml;
     const std::string faceLine = "<SkinFaceLine><LineType>1</LineType><Pen>1</Pen></SkinFaceLine>";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace bpm::testing {
@@ -14,6 +15,12 @@ struct VariationText {
 };
 
 std::string VariationElement(const VariationText& variation);
+
+// A product database of the fixtures' vocabulary: layouts L1 "futósoros" and L2 "kereszt",
+// colours C1 "vörös" and C2 "natúr", the types "magasep", "kemeny", "tetorendszer" and
+// "terburk"; then the given Family elements, Product elements and variations.
+std::string FixtureCatalogueXml(const std::string& families, const std::string& products,
+                                std::span<const VariationText> variations);
 
 // An AttributeResources element naming every attribute of FixtureAttributeXml: fill2d
 // "Vonalas", bitmap2d "Kép", composite "Fal 30", building material "Kerámia", surface material

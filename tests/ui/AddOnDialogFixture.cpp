@@ -64,34 +64,19 @@ std::string CatalogueXml() {
         {"VHT", "magasep", "HT", "HT1", vht.c_str()},
         {"VHF", "tetorendszer", "HF", "HF1", vhf.c_str()},
     };
-    std::string variationList;
-    for (const VariationText& v : variations) {
-        variationList += VariationElement(v);
-    }
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>"
-           "<Layouts><Layout id=\"L1\" displayName=\"futósoros\"/>"
-           "<Layout id=\"L2\" displayName=\"kereszt\"/></Layouts>"
-           "<Colors><Color id=\"C1\" displayName=\"vörös\"/>"
-           "<Color id=\"C2\" displayName=\"natúr\"/></Colors>"
-           "<ProductTypes><ProductType id=\"magasep\" displayName=\"Magasépítés\"/>"
-           "<ProductType id=\"kemeny\" displayName=\"Kémények\"/>"
-           "<ProductType id=\"tetorendszer\" displayName=\"Tetőrendszerek\"/>"
-           "<ProductType id=\"terburk\" displayName=\"Térburkolatok\"/></ProductTypes>"
-           "<ProductFamilies>"
-           "<Family id=\"FB\" displayName=\"Falazóblokkok\" icon=\"fb.png\"/>"
-           "<Family id=\"HT\" displayName=\"Homlokzati téglák\" icon=\"nincs.png\"/>"
-           "<Family id=\"HF\" displayName=\"Hódfarkú cserepek\" icon=\"hf.png\"/>"
-           "</ProductFamilies>"
-           "<Products><Product id=\"P30\" displayName=\"Blokk 30\" icon=\"p30.jpg\">"
-           "<website>https://brenk.example/p30</website></Product>"
-           "<Product id=\"P38\" displayName=\"Blokk 38\" icon=\"p38.png\"/>"
-           "<Product id=\"P44\" displayName=\"Blokk 44\">"
-           "<website>C:\\Windows\\notepad.exe</website></Product>"
-           "<Product id=\"HT1\" displayName=\"Homlokzati tégla\"/>"
-           "<Product id=\"HF1\" displayName=\"Hódfarkú\">"
-           "<website>HTTP://brenk.example/hf</website></Product></Products>"
-           "<Variations>" +
-           variationList + "</Variations></Root>";
+    return FixtureCatalogueXml(
+        "<Family id=\"FB\" displayName=\"Falazóblokkok\" icon=\"fb.png\"/>"
+        "<Family id=\"HT\" displayName=\"Homlokzati téglák\" icon=\"nincs.png\"/>"
+        "<Family id=\"HF\" displayName=\"Hódfarkú cserepek\" icon=\"hf.png\"/>",
+        "<Product id=\"P30\" displayName=\"Blokk 30\" icon=\"p30.jpg\">"
+        "<website>https://brenk.example/p30</website></Product>"
+        "<Product id=\"P38\" displayName=\"Blokk 38\" icon=\"p38.png\"/>"
+        "<Product id=\"P44\" displayName=\"Blokk 44\">"
+        "<website>C:\\Windows\\notepad.exe</website></Product>"
+        "<Product id=\"HT1\" displayName=\"Homlokzati tégla\"/>"
+        "<Product id=\"HF1\" displayName=\"Hódfarkú\">"
+        "<website>HTTP://brenk.example/hf</website></Product>",
+        variations);
 }
 
 }  // namespace
