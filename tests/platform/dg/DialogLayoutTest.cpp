@@ -166,15 +166,20 @@ protected:
         popUp.SetItemText(DG::LastItem, GS::UniString("Összes rakásminta"));
     }
 
+    // A screenshot of the dialog, read back.
+    QImage Shoot(const DG::ModalDialog& dialog, const std::string& name) const {
+        const auto path = folder / name;
+        automation::Screenshot(dialog, path);
+        return QImage(QString::fromStdString(path.string()));
+    }
+
     TempFolder folder;
 };
 
 TEST_F(ScreenshotTest, ShowsPicturesIconsAndEntriesWhereTheResourcePutsThem) {
     const auto dialog = NewDialog();
     Fill(*dialog);
-    const auto path = folder / "dialog.png";
-    automation::Screenshot(*dialog, path);
-    const QImage shot(QString::fromStdString(path.string()));
+    const QImage shot = Shoot(*dialog, "dialog.png");
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.width(), 480);
     EXPECT_EQ(shot.height(), 360);
@@ -201,11 +206,6 @@ TEST_F(ScreenshotTest, ShowsPicturesIconsAndEntriesWhereTheResourcePutsThem) {
 TEST_F(ScreenshotTest, AListOfMoreEntriesThanItShowsHasItsScrollBarAtOnce) {
     const auto dialog = NewDialog();
     DG::SingleSelListView rows(*dialog, td::RowList);
-    const auto shoot = [this](DG::ModalDialog& shown, const std::string& name) {
-        const auto path = folder / name;
-        automation::Screenshot(shown, path);
-        return QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
-    };
     const auto append = [&rows](int count) {
         for (int i = 0; i < count; ++i) {
             rows.AppendItem();
@@ -217,9 +217,9 @@ TEST_F(ScreenshotTest, AListOfMoreEntriesThanItShowsHasItsScrollBarAtOnce) {
     // Shown, and shot before the event loop has run again: the view lays itself out later.
     automation::SetModalHook([&](DG::ModalDialog& shown) {
         append(3);
-        few = shoot(shown, "few.png");
+        few = Shoot(shown, "few.png").convertToFormat(QImage::Format_RGB32);
         append(20);
-        many = shoot(shown, "many.png");
+        many = Shoot(shown, "many.png").convertToFormat(QImage::Format_RGB32);
         shown.Abort();
     });
     dialog->Invoke();
@@ -245,9 +245,7 @@ public:
 TEST_F(ScreenshotTest, AFrameIsDrawnAlongItsBorderAndLeavesItsInsideToTheItems) {
     const auto dialog = NewDialog();
     Fill(*dialog);
-    const auto path = folder / "dialog.png";
-    automation::Screenshot(*dialog, path);
-    const QImage shot(QString::fromStdString(path.string()));
+    const QImage shot = Shoot(*dialog, "dialog.png");
     ASSERT_FALSE(shot.isNull());
     // The frame's line at its left edge differs from the window around it.
     EXPECT_NE(At(shot, 4, 200), At(shot, 2, 200));
