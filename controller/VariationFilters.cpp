@@ -14,12 +14,13 @@ namespace {
 template <class Filter>
 std::vector<std::shared_ptr<VariatonFilter>> CreateFilters(const Product& product,
                                                            IdNamePair ProductVariation::*pair) {
-    // emplace keeps the first name seen for an identifier.
+    // try_emplace keeps the first name seen for an identifier, and copies nothing for the
+    // identifiers already there (most of a product's variations share their colours).
     std::unordered_map<std::wstring, std::wstring> names;
     for (const auto& variation : product.GetChildren()) {
         if (variation) {
             const IdNamePair& value = (*variation).*pair;
-            names.emplace(value.id, value.name);
+            names.try_emplace(value.id, value.name);
         }
     }
     std::vector<std::shared_ptr<VariatonFilter>> filters;

@@ -140,7 +140,7 @@ DialogState Describe(const ModalDialog& dialog) {
 
 void Screenshot(const ModalDialog& dialog, const std::filesystem::path& path) {
     const PanelCore& panel = detail::PanelAccess::Core(dialog);
-    panel.FlushAll();
+    panel.LayOutAll();
     const QImage image = panel.Window().grab().toImage();
     QImageWriter writer(QString::fromStdU16String(path.u16string()), "png");
     if (image.isNull() || !writer.write(image)) {

@@ -1,6 +1,11 @@
 #include "platform/dg/Icon.hpp"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "platform/dg/Application.hpp"
 #include "platform/dg/qt/IconData.hpp"
@@ -8,6 +13,74 @@
 namespace DG {
 
 using platform::resources::ResourceType;
+
+namespace {
+
+class ModuleIcons;
+ModuleIcons& DecodedModuleIcons();
+
+// Icons decoded from modules, so that a list that shows one icon in many entries, or is
+// refilled, decodes it once. A module's bytes never change while it is registered and its number
+// is never given again, so an entry is valid for as long as its module is registered.
+class ModuleIcons {
+public:
+    template <typename Decode>
+    Icon Find(ResourceModule module, std::int32_t number, ResourceType preferred, Decode decode) {
+        if (platform::resources::FindModule(module) == nullptr) {
+            Forget(module);
+            return {};
+        }
+        const Key key{module, number, preferred};
+        {
+            const std::lock_guard lock(mutex);
+            if (const auto found = icons.find(key); found != icons.end()) {
+                return found->second;
+            }
+        }
+        Icon icon = decode();
+        const std::lock_guard lock(mutex);
+        if (!clearedWithApplication) {
+            // The pixmaps must go with the application that made them, not after it.
+            qAddPostRoutine([] { DecodedModuleIcons().Clear(); });
+            clearedWithApplication = true;
+        }
+        icons.emplace(key, icon);
+        return icon;
+    }
+
+    void Clear() {
+        const std::lock_guard lock(mutex);
+        icons.clear();
+        clearedWithApplication = false;
+    }
+
+private:
+    using Key = std::tuple<ResourceModule, std::int32_t, ResourceType>;
+
+    void Forget(ResourceModule module) {
+        const std::lock_guard lock(mutex);
+        const auto first = icons.lower_bound(
+            Key{module, std::numeric_limits<std::int32_t>::min(), ResourceType{}});
+        auto last = first;
+        while (last != icons.end() && std::get<0>(last->first) == module) {
+            ++last;
+        }
+        icons.erase(first, last);
+    }
+
+    std::mutex mutex;
+    std::map<Key, Icon> icons;
+    bool clearedWithApplication = false;
+};
+
+// Never destroyed: the application's destructor, which may run as late as the exit's static
+// destructors, empties it, and it must still be there then.
+ModuleIcons& DecodedModuleIcons() {
+    static ModuleIcons* const icons = new ModuleIcons;
+    return *icons;
+}
+
+}  // namespace
 
 Icon::Icon(ResourceModule module, std::int32_t number)
     : Icon(detail::IconAccess::FromModule(module, number, ResourceType::Icon)) {}
@@ -48,6 +121,12 @@ Icon IconAccess::Make(const QPixmap& pixmap) {
 }
 
 Icon IconAccess::FromModule(ResourceModule module, std::int32_t number, ResourceType preferred) {
+    EnsureApplication();
+    return DecodedModuleIcons().Find(module, number, preferred,
+                                     [&] { return Decode(module, number, preferred); });
+}
+
+Icon IconAccess::Decode(ResourceModule module, std::int32_t number, ResourceType preferred) {
     const ResourceType other =
         preferred == ResourceType::Icon ? ResourceType::Picture : ResourceType::Icon;
     auto bytes = platform::resources::LoadImageBytes(module, preferred, number);

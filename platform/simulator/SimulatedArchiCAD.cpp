@@ -72,7 +72,7 @@ GSErrCode SimulatedArchiCAD::InstallMenuHandler(std::int16_t menuResource,
 
 ResourceModule SimulatedArchiCAD::OwnResourceModule() {
     log.Run(HostOperation::OwnResourceModule, "", [](std::string&) { return NoError; });
-    return SimulatedEnvironment::OwnModule;
+    return environment.OwnResourceModule();
 }
 
 GSErrCode SimulatedArchiCAD::GetStringResource(GS::UniString* text, std::int32_t resource,

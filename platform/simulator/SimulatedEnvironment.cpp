@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
+
+#include "platform/resources/ResourceModules.hpp"
 
 namespace platform {
 
@@ -32,7 +37,8 @@ GSErrCode SimulatedEnvironment::Report(const std::string& utf8Text, bool alert) 
 
 GSErrCode SimulatedEnvironment::RegisterMenu(std::int16_t menuResource, std::int16_t promptResource,
                                              std::int32_t position, std::int32_t flags) {
-    if (!strings.contains({menuResource, 1}) || !strings.contains({menuResource, 2})) {
+    if (!platform::resources::LoadString(ownModule, menuResource, 1) ||
+        !platform::resources::LoadString(ownModule, menuResource, 2)) {
         return ErrNotFound;
     }
     if (IsRegistered(menuResource)) {
@@ -59,11 +65,13 @@ GSErrCode SimulatedEnvironment::GetStringResource(GS::UniString* text, std::int3
     if (text == nullptr) {
         return ErrBadParameter;
     }
-    auto found = strings.find({resource, item});
-    if (module != OwnModule || found == strings.end()) {
+    const std::optional<std::string> found =
+        platform::resources::LoadString(module, resource, item);
+    if (!found) {
         return ErrNotFound;
     }
-    *text = found->second;
+    // A registered image holds valid UTF-8 only.
+    *text = GS::UniString(std::string_view(*found));
     return NoError;
 }
 
@@ -99,11 +107,6 @@ bool SimulatedEnvironment::IsRegistered(std::int16_t menuResource) const {
     return std::any_of(menus.begin(), menus.end(), [menuResource](const RegisteredMenu& menu) {
         return menu.menuResource == menuResource;
     });
-}
-
-void SimulatedEnvironment::SetStringResource(std::int32_t resource, std::int32_t item,
-                                             const GS::UniString& text) {
-    strings[{resource, item}] = text;
 }
 
 GSErrCode SimulatedEnvironment::ChooseMenuCommand(std::int16_t menuResource,

@@ -28,21 +28,21 @@ struct RegisteredMenu {
 // The environment variable that, when set, names the simulated host's special folder 6.
 inline constexpr const char* SpecialFolderVariable = "ARCHICAD_SIM_SPECIAL_FOLDER";
 
-// What lies around the project: the report window, the add-on module's string resources and
+// What lies around the project: the report window, the add-on module's resource module and
 // location, its menus, and the host's special folder.
 class SimulatedEnvironment {
 public:
-    // The add-on's own resource module.
-    static constexpr ResourceModule OwnModule = 1;
-
     GSErrCode Report(const std::string& utf8Text, bool alert);
-    // Needs items 1 and 2 of the menu's string resource (ErrNotFound otherwise); registering
-    // a menu twice answers ErrExists.
+    // Needs items 1 and 2 of the menu's string resource in the own resource module
+    // (ErrNotFound otherwise); registering a menu twice answers ErrExists.
     GSErrCode RegisterMenu(std::int16_t menuResource, std::int16_t promptResource,
                            std::int32_t position, std::int32_t flags);
     // Needs a registered menu (ErrNotFound otherwise) and a handler (ErrBadParameter).
     GSErrCode InstallMenuHandler(std::int16_t menuResource, API_MenuHandler handler);
-    // Only the own module has resources; a missing one answers ErrNotFound.
+    // The add-on's module as the driver set it; 0 (no module) until then.
+    ResourceModule OwnResourceModule() const { return ownModule; }
+    // From the module's compiled resources, as platform::resources registered them; a module
+    // that is not registered, or a missing resource or item, answers ErrNotFound.
     GSErrCode GetStringResource(GS::UniString* text, std::int32_t resource, std::int32_t item,
                                 ResourceModule module) const;
     // ErrNotFound until a location is set.
@@ -54,8 +54,9 @@ public:
     static GSErrCode GetSpecialLocation(std::int32_t number, IO::Location* location);
 
     // --- driving the simulation
-    // Fills the own module's resources (item from 1).
-    void SetStringResource(std::int32_t resource, std::int32_t item, const GS::UniString& text);
+    // The add-on's resources: a module registered with platform::resources (RegisterModule or
+    // ScopedModule), which must stay registered while the host uses it.
+    void SetOwnResourceModule(ResourceModule module) { ownModule = module; }
     void SetOwnLocation(const IO::Location& location) { ownLocation = location; }
     // The user chooses a menu command: calls the installed handler with it and answers its
     // result; ErrNotFound when no handler is installed for the menu.
@@ -70,7 +71,7 @@ private:
     bool IsRegistered(std::int16_t menuResource) const;
 
     std::vector<ReportEntry> reports;
-    std::map<std::pair<std::int32_t, std::int32_t>, GS::UniString> strings;
+    ResourceModule ownModule = 0;
     IO::Location ownLocation;
     std::vector<RegisteredMenu> menus;
     std::map<std::int16_t, API_MenuHandler> handlers;

@@ -3,36 +3,14 @@
 #include "platform/simulator/SimulatedEnvironment.hpp"
 #include "tests/attributes/AttributeXml.hpp"
 #include "tests/common/TestFiles.hpp"
+#include "tests/controller/FixtureCatalogueXml.hpp"
 
 namespace bpm::testing {
 
-namespace {
-
 using namespace brenk;
 
-struct VariationText {
-    const char* id;
-    const char* type;
-    const char* family;
-    const char* product;
-    const char* body;
-};
-
-std::string VariationElement(const VariationText& v) {
-    return std::string("<ProductVariation variation_ID=\"") + v.id + "\" type_ID=\"" + v.type +
-           "\" family_ID=\"" + v.family + "\" product_ID=\"" + v.product + "\">" + v.body +
-           "</ProductVariation>";
-}
-
-constexpr const char* kFullAttributes =
-    "<AttributeResources><fill2d>Vonalas</fill2d><bitmap2d>Kép</bitmap2d>"
-    "<composite>Fal 30</composite><buildingMaterial>Kerámia</buildingMaterial>"
-    "<surfaceMaterial>Tégla felület</surfaceMaterial></AttributeResources>";
-
-}  // namespace
-
 std::string CatalogueXml() {
-    const std::string full = kFullAttributes;
+    const std::string full = bpm::testing::FullAttributeResources;
     const std::string v30a =
         "<thickness>30</thickness><variation_tooltip>30 vörös</variation_tooltip>"
         "<color_ID>C1</color_ID><layout_ID>L1</layout_ID>"
@@ -62,40 +40,20 @@ std::string CatalogueXml() {
         {"VHT", "magasep", "HT", "HT1", vht.c_str()},
         {"VHF", "tetorendszer", "HF", "HF1", vhf.c_str()},
     };
-    std::string variationList;
-    for (const VariationText& v : variations) {
-        variationList += VariationElement(v);
-    }
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>"
-           "<Layouts><Layout id=\"L1\" displayName=\"futósoros\"/>"
-           "<Layout id=\"L2\" displayName=\"kereszt\"/></Layouts>"
-           "<Colors><Color id=\"C1\" displayName=\"vörös\"/>"
-           "<Color id=\"C2\" displayName=\"natúr\"/></Colors>"
-           "<ProductTypes><ProductType id=\"magasep\" displayName=\"Magasépítés\"/>"
-           "<ProductType id=\"kemeny\" displayName=\"Kémények\"/>"
-           "<ProductType id=\"tetorendszer\" displayName=\"Tetőrendszerek\"/>"
-           "<ProductType id=\"terburk\" displayName=\"Térburkolatok\"/></ProductTypes>"
-           "<ProductFamilies><Family id=\"FB\" displayName=\"Falazóblokkok\"/>"
-           "<Family id=\"HT\" displayName=\"Homlokzati téglák\"/>"
-           "<Family id=\"HF\" displayName=\"Hódfarkú cserepek\"/></ProductFamilies>"
-           "<Products><Product id=\"P30\" displayName=\"Blokk 30\">"
-           "<website>https://brenk.example/p30</website></Product>"
-           "<Product id=\"P38\" displayName=\"Blokk 38\"/>"
-           "<Product id=\"HT1\" displayName=\"Homlokzati tégla\"/>"
-           "<Product id=\"HF1\" displayName=\"Hódfarkú\"/></Products>"
-           "<Variations>" +
-           variationList + "</Variations></Root>";
+    return FixtureCatalogueXml(
+        "<Family id=\"FB\" displayName=\"Falazóblokkok\"/>"
+        "<Family id=\"HT\" displayName=\"Homlokzati téglák\"/>"
+        "<Family id=\"HF\" displayName=\"Hódfarkú cserepek\"/>",
+        "<Product id=\"P30\" displayName=\"Blokk 30\">"
+        "<website>https://brenk.example/p30</website></Product>"
+        "<Product id=\"P38\" displayName=\"Blokk 38\"/>"
+        "<Product id=\"HT1\" displayName=\"Homlokzati tégla\"/>"
+        "<Product id=\"HF1\" displayName=\"Hódfarkú\"/>",
+        variations);
 }
 
 std::string AttributeXml() {
-    using namespace attribute_xml;
-    const std::string faceLine = "<SkinFaceLine><LineType>1</LineType><Pen>1</Pen></SkinFaceLine>";
-    return File(Group("Fill Types", VectorFill(1, "Vonalas") + ImageFill(2, "Kép")) +
-                Group("Surfaces", Material(1, "Tégla felület", 1)) +
-                Group("Building Materials", BuildingMaterial(1, "Kerámia", 1, 1)) +
-                Group("Composite Structures",
-                      Composite(1, "Fal 30",
-                                "<Flags>CompositeWall</Flags>" + Skin(1) + faceLine + faceLine)));
+    return bpm::testing::FixtureAttributeXml();
 }
 
 ControllerTest::ControllerTest()

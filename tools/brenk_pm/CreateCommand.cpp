@@ -1,5 +1,6 @@
 #include "tools/brenk_pm/CreateCommand.hpp"
 
+#include <array>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -15,28 +16,11 @@
 #include "platform/simulator/SimulatedProject.hpp"
 #include "support/TextConversion.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
+#include "tools/brenk_pm/SimulatedAddOnHost.hpp"
 
 namespace brenk::tools {
 
 namespace {
-
-// The add-on keeps the library of its folder among the libraries in use; so does this command.
-void ActivateLibrary(platform::Host& host, const std::string& library) {
-    if (!std::filesystem::exists(library)) {
-        return;
-    }
-    const IO::Location location{std::filesystem::path(library)};
-    std::vector<API_LibraryInfo> inUse;
-    if (host.GetLibraries(&inUse) != NoError) {
-        return;
-    }
-    for (const API_LibraryInfo& info : inUse) {
-        if (info.location == location) {
-            return;
-        }
-    }
-    host.AddLibrary(location);
-}
 
 [[noreturn]] void Missing(const std::string& what, const std::string& id) {
     throw std::invalid_argument("No " + what + " " + id + " in the catalogue");
@@ -107,15 +91,8 @@ int RunCreate(const CreateRequest& request) {
         throw std::invalid_argument("Unknown 2D symbol " + request.symbol +
                                     " (vector, bitmap or none)");
     }
-    platform::SimulatedArchiCAD host;
-    if (request.projectFile) {
-        host.LoadProject(*request.projectFile);
-    }
-    // The simulated add-on module lies in the data folder, beside its data files.
-    host.Environment().SetOwnLocation(
-        IO::Location(std::filesystem::path(request.dataFolder) / BPM_ADDON_FILE_NAME));
-    const platform::HostScope scope(host);
-    ActivateLibrary(host, valkor::ac::interop::DataFilePath(request.dataFolder, kLibraryFileName));
+    SimulatedAddOnHost addOnHost(request.dataFolder, request.projectFile);
+    platform::SimulatedArchiCAD& host = addOnHost.Host();
 
     ApplicationController controller(request.dataFolder);
     Select(controller, request);

@@ -10,6 +10,7 @@
 #include "tools/brenk_pm/CommandStatus.hpp"
 #include "tools/brenk_pm/CreateCommand.hpp"
 #include "tools/brenk_pm/DataFolder.hpp"
+#include "tools/brenk_pm/DialogCommand.hpp"
 
 namespace {
 
@@ -78,6 +79,21 @@ int main(int argc, char** argv) {
     createCommand->add_option("--symbol", create.symbol, "2D symbol (default: none)")
         ->check(CLI::IsMember({"vector", "bitmap", "none"}));
 
+    DialogRequest dialog;
+    CLI::App* dialogCommand = app.add_subcommand(
+        "dialog",
+        "Show the product-manager dialog in a simulated ArchiCAD, as the add-on runs it, and print "
+        "{report, console, shell, project} as JSON once it has closed (exit statuses as for "
+        "check)");
+    addDataOption(dialogCommand);
+    dialogCommand->add_option("--project", dialog.projectFile,
+                              "Simulated project (JSON) to start from (default: an empty one)");
+    dialogCommand->add_option("--save", dialog.saveFile,
+                              "Write the project here after the dialog has closed");
+    dialogCommand->add_option("--screenshot", dialog.screenshotFile,
+                              "Write a PNG of the dialog once shown; without a display, render it "
+                              "offscreen and close it");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& success) {
@@ -93,7 +109,8 @@ int main(int argc, char** argv) {
     // Relative paths would reach the add-on's paths as they are, where "." has no folder to
     // take and a saved project's library paths would not match the same folder named otherwise.
     dataFolder = AbsoluteNormalPath(dataFolder);
-    for (std::optional<std::string>* file : {&create.projectFile, &create.saveFile}) {
+    for (std::optional<std::string>* file :
+         {&create.projectFile, &create.saveFile, &dialog.projectFile, &dialog.saveFile}) {
         if (*file) {
             **file = AbsoluteNormalPath(**file);
         }
@@ -104,6 +121,10 @@ int main(int argc, char** argv) {
     if (createCommand->parsed()) {
         create.dataFolder = dataFolder;
         return RunGuarded([&] { return RunCreate(create); });
+    }
+    if (dialogCommand->parsed()) {
+        dialog.dataFolder = dataFolder;
+        return RunGuarded([&] { return RunDialog(dialog); });
     }
     return RunGuarded([&] { return Dump(dataFolder); });
 }

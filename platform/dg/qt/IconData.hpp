@@ -22,9 +22,12 @@ struct IconAccess {
     // Empty for a null pixmap.
     static Icon Make(const QPixmap& pixmap);
     // The module's image of the preferred type, else of the other image type; empty when there
-    // is none or it does not decode.
+    // is none or it does not decode. Decoded once while the module stays registered.
     static Icon FromModule(ResourceModule module, std::int32_t number,
                            platform::resources::ResourceType preferred);
+    // The same, decoded now.
+    static Icon Decode(ResourceModule module, std::int32_t number,
+                       platform::resources::ResourceType preferred);
 
     // Null for an empty icon.
     static const QIcon* NativeIcon(const Icon& icon) {

@@ -217,7 +217,6 @@ void ListCore::Append() {
     if (Count() >= MaxEntries) {
         return;
     }
-    Flush();
     Hold();
     // The event loop hands it over, so that what the program appends and leaves is shown.
     if (flushRequested) {

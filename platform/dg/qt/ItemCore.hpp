@@ -63,6 +63,9 @@ public:
 
     // Hands the widget what the item still holds back; see ListCore.
     virtual void Flush() const {}
+    // Flush, and lays the widget out now where it would do so later: what a look at the item
+    // (a screenshot) must show, such as a list's scroll bar.
+    virtual void LayOut() const { Flush(); }
 
     // The item objects that refer to this item; events go to their observers.
     void AddItemObject(Item& item);
@@ -119,8 +122,9 @@ public:
 };
 
 // Entries from 1; the index helpers read LastItem, and give -1 (no row) for an index that names
-// no entry. A list may hold its last appended entry back from the widget until another call,
-// the event loop, a description or a screenshot needs it there (Flush).
+// no entry. A list may hold appended entries back from the widget until another call, the event
+// loop, a description or a screenshot needs them there (Flush): a pop-up the last one, a list
+// view all that were appended since.
 class ListCore : public ItemCore {
 public:
     static constexpr int MaxEntries = 32767;
@@ -139,7 +143,7 @@ public:
 
 protected:
     int Row(short index) const;
-    // Holds a new empty entry back; there is none held when this is called.
+    // Holds a new empty entry back, after those already held (a list may first hand those over).
     virtual void Hold() = 0;
 
 private:
@@ -157,6 +161,9 @@ std::shared_ptr<ItemCore> MakeButtonCore(PanelCore& panel, short number,
 std::shared_ptr<ItemCore> MakeListCore(PanelCore& panel, short number,
                                        const platform::resources::DialogItemResource& item,
                                        QWidget& parent);
+std::shared_ptr<ItemCore> MakeListViewCore(PanelCore& panel, short number,
+                                           const platform::resources::DialogItemResource& item,
+                                           QWidget& parent);
 std::shared_ptr<ItemCore> MakeStaticCore(PanelCore& panel, short number,
                                          const platform::resources::DialogItemResource& item,
                                          QWidget& parent);

@@ -1,11 +1,9 @@
 #include <QComboBox>
-#include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <memory>
 #include <optional>
 
-#include "platform/dg/qt/EntryDelegate.hpp"
 #include "platform/dg/qt/IconData.hpp"
 #include "platform/dg/qt/ItemCore.hpp"
 #include "platform/dg/qt/PanelCore.hpp"
@@ -121,7 +119,10 @@ public:
     }
 
 protected:
-    void Hold() override { pending.emplace(); }
+    void Hold() override {
+        Flush();
+        pending.emplace();
+    }
 
 private:
     // The entry appended last, until another call needs it in the widget: handed over whole,
@@ -151,140 +152,6 @@ private:
     mutable std::optional<Pending> pending;
 };
 
-class ListViewCore : public ListCore {
-public:
-    ListViewCore(PanelCore& panel, short number, const DialogItemResource& item, QWidget& parent)
-        : ListCore(panel, number, item), list(new QListWidget(&parent)) {
-        const QSize image(std::max(0, item.values[2]), std::max(0, item.values[3]));
-        const QSize entry(item.values[4] > 0 ? item.values[4] : std::max(1, item.rect.width - 20),
-                          item.values[5] > 0 ? item.values[5] : std::max(20, image.height() + 4));
-        delegate = new EntryDelegate(image, entry, list);  // owned by the list
-        list->setItemDelegate(delegate);
-        list->setIconSize(image);
-        list->setUniformItemSizes(true);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->setViewMode(QListView::ListMode);
-        list->setMovement(QListView::Static);
-        list->setFlow(QListView::LeftToRight);
-        list->setWrapping(true);
-        list->setResizeMode(QListView::Adjust);
-        list->setSpacing(0);
-        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] { SendChange(); });
-        Adopt(list, item.rect, list->viewport());
-    }
-
-    void Delete(short index) override {
-        RequireAlive();
-        if (index == AllItems) {
-            pending.reset();
-        }
-        Flush();
-        const QSignalBlocker quiet(list);
-        if (index == AllItems) {
-            list->clear();
-        } else if (const int row = Row(index); row >= 0) {
-            const bool selected = Selected() == row + 1;
-            const std::unique_ptr<QListWidgetItem> taken(list->takeItem(row));
-            // Qt would select a neighbour; the user picked none.
-            if (selected) {
-                list->clearSelection();
-            }
-        }
-    }
-
-    void SetEntryText(short index, const QString& text) override {
-        RequireAlive();
-        if (QListWidgetItem* entry = Entry(index)) {
-            const QSignalBlocker quiet(list);
-            entry->setText(text);
-        }
-    }
-
-    void SetEntryIcon(short index, const Icon& icon) override {
-        RequireAlive();
-        if (QListWidgetItem* entry = Entry(index)) {
-            const QSignalBlocker quiet(list);
-            const QIcon* native = IconAccess::NativeIcon(icon);
-            entry->setIcon(native != nullptr ? *native : QIcon());
-        }
-    }
-
-    short Count() const override {
-        RequireAlive();
-        return static_cast<short>(list->count() + (pending ? 1 : 0));
-    }
-
-    short Selected() const override {
-        RequireAlive();
-        Flush();
-        const QModelIndexList selected = list->selectionModel()->selectedIndexes();
-        return selected.isEmpty() ? 0 : static_cast<short>(selected.first().row() + 1);
-    }
-
-    void Select(short index) override {
-        RequireAlive();
-        Flush();
-        const QSignalBlocker quiet(list);
-        if (index == 0) {
-            list->clearSelection();
-        } else if (const int row = Row(index); row >= 0) {
-            list->setCurrentRow(row);
-            list->scrollToItem(list->item(row));
-        }
-    }
-
-    void UserPick(short entry) override {
-        Flush();
-        list->setCurrentRow(entry - 1);
-    }
-
-    void Flush() const override {
-        if (pending) {
-            const QSignalBlocker quiet(list);
-            list->addItem(pending.release());  // owned by the list
-        }
-    }
-
-    void Describe(Automation::ItemState& state) const override {
-        ItemCore::Describe(state);
-        state.selected = Selected();
-        for (int row = 0; row < list->count(); ++row) {
-            const QListWidgetItem* entry = list->item(row);
-            state.entries.push_back({entry->text().toStdString(), !entry->icon().isNull()});
-        }
-    }
-
-protected:
-    void Hold() override { pending = std::make_unique<QListWidgetItem>(); }
-
-    QString DefaultToolTip(QWidget& watched, const QPoint& position) const override {
-        if (&watched == list->viewport() && !delegate->ShowsText()) {
-            if (const QListWidgetItem* entry = list->itemAt(position)) {
-                if (!entry->text().isEmpty()) {
-                    return entry->text();
-                }
-            }
-        }
-        return ItemCore::DefaultToolTip(watched, position);
-    }
-
-private:
-    // The entry of an index: the one appended last, not in the widget yet (see PopUpCore), or
-    // the widget's; null for an index that names none.
-    QListWidgetItem* Entry(short index) const {
-        const int row = Row(index);
-        if (row < 0) {
-            return nullptr;
-        }
-        return row == list->count() && pending ? pending.get() : list->item(row);
-    }
-
-    QListWidget* list;
-    EntryDelegate* delegate;
-    mutable std::unique_ptr<QListWidgetItem> pending;
-};
-
 }  // namespace
 
 std::shared_ptr<ItemCore> MakeListCore(PanelCore& panel, short number,
@@ -292,7 +159,7 @@ std::shared_ptr<ItemCore> MakeListCore(PanelCore& panel, short number,
     if (item.kind == DialogItemKind::PopUp) {
         return std::make_shared<PopUpCore>(panel, number, item, parent);
     }
-    return std::make_shared<ListViewCore>(panel, number, item, parent);
+    return MakeListViewCore(panel, number, item, parent);
 }
 
 }  // namespace DG::detail

@@ -1,5 +1,6 @@
 #include "platform/dg/qt/PanelCore.hpp"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <climits>
 #include <string>
@@ -114,6 +115,15 @@ void PanelCore::FlushAll() const {
     for (const auto& item : items) {
         item->Flush();
     }
+}
+
+void PanelCore::LayOutAll() const {
+    for (const auto& item : items) {
+        item->LayOut();
+    }
+    // Layouts that their widgets have asked for (a scroll area's bars among them) come as
+    // posted events; the window system's input is not among them.
+    QCoreApplication::sendPostedEvents();
 }
 
 void PanelCore::Open() {

@@ -37,8 +37,10 @@ public:
     ItemCore* Find(short number) const;
     std::shared_ptr<ItemCore> Share(short number) const;
 
-    // Hands every item's held-back entries to the widgets (before a look at them).
+    // Hands every item's held-back entries to the widgets.
     void FlushAll() const;
+    // The same, and lays out the widgets that would do so later (before a look at them).
+    void LayOutAll() const;
 
     // The exclusive group of a radio group number.
     QButtonGroup& RadioGroup(int group);

@@ -1,6 +1,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QRect>
+#include <QRegion>
 
 #include "platform/dg/Errors.hpp"
 #include "platform/dg/qt/IconData.hpp"
@@ -59,8 +61,15 @@ public:
             frame->setPalette(palette);
         }
         frame->setLineWidth(1);
-        // A frame lies over the items it surrounds: the clicks are theirs.
+        // A frame lies over the items it surrounds: the clicks are theirs, and so is the inside,
+        // which would otherwise be painted again with every change of an item within.
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (item.style == 2) {
+            const QRect outer(0, 0, item.rect.width, item.rect.height);
+            const int border = frame->frameWidth();
+            const QRect inner = outer.adjusted(border, border, -border, -border);
+            frame->setMask(QRegion(outer).subtracted(QRegion(inner)));
+        }
         Adopt(frame, item.rect);
     }
 };

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
 #include <QImage>
+#include <QRect>
+#include <QWidget>
 #include <ostream>
 #include <string>
 
@@ -9,6 +14,7 @@
 #include "platform/dg/Icon.hpp"
 #include "platform/dg/PopUp.hpp"
 #include "platform/dg/SingleSelListView.hpp"
+#include "platform/dg/qt/PanelCore.hpp"
 #include "platform/resources/ResourceImage.hpp"
 #include "tests/common/TempFolder.hpp"
 #include "tests/platform/dg/DialogFixture.hpp"
@@ -160,15 +166,20 @@ protected:
         popUp.SetItemText(DG::LastItem, GS::UniString("Összes rakásminta"));
     }
 
+    // A screenshot of the dialog, read back.
+    QImage Shoot(const DG::ModalDialog& dialog, const std::string& name) const {
+        const auto path = folder / name;
+        automation::Screenshot(dialog, path);
+        return QImage(QString::fromStdString(path.string()));
+    }
+
     TempFolder folder;
 };
 
 TEST_F(ScreenshotTest, ShowsPicturesIconsAndEntriesWhereTheResourcePutsThem) {
     const auto dialog = NewDialog();
     Fill(*dialog);
-    const auto path = folder / "dialog.png";
-    automation::Screenshot(*dialog, path);
-    const QImage shot(QString::fromStdString(path.string()));
+    const QImage shot = Shoot(*dialog, "dialog.png");
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.width(), 480);
     EXPECT_EQ(shot.height(), 360);
@@ -190,6 +201,86 @@ TEST_F(ScreenshotTest, ShowsPicturesIconsAndEntriesWhereTheResourcePutsThem) {
         EXPECT_EQ(At(shot, x, y), td::Orange) << "tile " << tile;
     }
     EXPECT_NE(At(shot, 240 + 26 + 50 * 2, 110 + 21 + 40), td::Orange) << "no seventh tile";
+}
+
+TEST_F(ScreenshotTest, AListOfMoreEntriesThanItShowsHasItsScrollBarAtOnce) {
+    const auto dialog = NewDialog();
+    DG::SingleSelListView rows(*dialog, td::RowList);
+    const auto append = [&rows](int count) {
+        for (int i = 0; i < count; ++i) {
+            rows.AppendItem();
+            rows.SetItemText(DG::LastItem, GS::UniString("Termék"));
+        }
+    };
+    QImage few;
+    QImage many;
+    // Shown, and shot before the event loop has run again: the view lays itself out later.
+    automation::SetModalHook([&](DG::ModalDialog& shown) {
+        append(3);
+        few = Shoot(shown, "few.png").convertToFormat(QImage::Format_RGB32);
+        append(20);
+        many = Shoot(shown, "many.png").convertToFormat(QImage::Format_RGB32);
+        shown.Abort();
+    });
+    dialog->Invoke();
+    automation::SetModalHook({});
+    // The list's right edge (10 + 220), beyond its 200-pixel entries: the scroll bar's place.
+    const QRect strip(10 + 220 - 12, 110 + 20, 8, 160);
+    ASSERT_FALSE(few.isNull() || many.isNull());
+    EXPECT_NE(few.copy(strip), many.copy(strip)) << "no scroll bar shown";
+}
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(ScreenshotTest, AFrameIsDrawnAlongItsBorderAndLeavesItsInsideToTheItems) {
+    const auto dialog = NewDialog();
+    Fill(*dialog);
+    const QImage shot = Shoot(*dialog, "dialog.png");
+    ASSERT_FALSE(shot.isNull());
+    // The frame's line at its left edge differs from the window around it.
+    EXPECT_NE(At(shot, 4, 200), At(shot, 2, 200));
+
+    QWidget* frame = nullptr;
+    for (QFrame* candidate :
+         DG::detail::PanelAccess::Core(*dialog).Window().findChildren<QFrame*>()) {
+        if (candidate->geometry() == QRect(4, 4, 472, 352)) {
+            frame = candidate;
+        }
+    }
+    ASSERT_NE(frame, nullptr);
+    DG::PopUp popUp(*dialog, td::FilterPopUp);
+    popUp.AppendItem();
+    popUp.SetItemText(DG::LastItem, GS::UniString("Futósoros"));
+    // A pop-up does not paint all of its rectangle, so what lies under it is painted with it:
+    // the frame only where its line is.
+    PaintCounter framePaints;
+    PaintCounter popUpPaints;
+    automation::SetModalHook([&](DG::ModalDialog& shown) {
+        QCoreApplication::processEvents();
+        QWidget* widget = DG::detail::PanelAccess::Core(shown).Window().childAt(100, 85);
+        ASSERT_NE(widget, nullptr);
+        frame->installEventFilter(&framePaints);
+        widget->installEventFilter(&popUpPaints);
+        automation::Pick(shown, td::FilterPopUp, 2);
+        QCoreApplication::processEvents();
+        frame->removeEventFilter(&framePaints);
+        widget->removeEventFilter(&popUpPaints);
+        shown.Abort();
+    });
+    dialog->Invoke();
+    automation::SetModalHook({});
+    EXPECT_GT(popUpPaints.paints, 0);
+    EXPECT_EQ(framePaints.paints, 0);
 }
 
 TEST_F(ScreenshotTest, AFileThatCannotBeWrittenThrowsWithTheReason) {

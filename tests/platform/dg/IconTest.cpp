@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPixmap>
+#include <cstddef>
 #include <vector>
 
 #include "platform/dg/Application.hpp"
 #include "platform/dg/Icon.hpp"
+#include "platform/dg/qt/IconData.hpp"
+#include "platform/resources/ResourceImage.hpp"
+#include "platform/resources/ResourceModules.hpp"
 #include "tests/platform/dg/DialogFixture.hpp"
 
 namespace bpm::testing {
@@ -34,6 +39,30 @@ TEST_F(IconTest, WhatCannotBeShownGivesAnEmptyIcon) {
         EXPECT_EQ(icon.GetWidth(), 0);
         EXPECT_EQ(icon.GetHeight(), 0);
     }
+}
+
+TEST_F(IconTest, AModulesIconIsDecodedOnceAndGoesWithTheModule) {
+    const DG::Icon first(Module(), td::RowIcon);
+    const DG::Icon again(Module(), td::RowIcon);
+    const QPixmap* firstPixels = DG::detail::IconAccess::NativePixmap(first);
+    const QPixmap* againPixels = DG::detail::IconAccess::NativePixmap(again);
+    ASSERT_TRUE(firstPixels != nullptr && againPixels != nullptr);
+    EXPECT_EQ(firstPixels->cacheKey(), againPixels->cacheKey());
+
+    // Another module's icon of the same number is that module's own.
+    platform::resources::ResourceImageWriter writer;
+    writer.AddImage(platform::resources::ResourceType::Icon, td::RowIcon, Png(td::Blue, 12, 8));
+    const std::vector<std::byte> image = writer.Finish();
+    DG::ResourceModule other = 0;
+    {
+        const platform::resources::ScopedModule registered(image);
+        other = registered.Id();
+        EXPECT_EQ(DG::Icon(other, td::RowIcon).GetWidth(), 12);
+        EXPECT_EQ(DG::Icon(Module(), td::RowIcon).GetWidth(), 30);
+    }
+    // Gone with its module, though decoded before; icons made then keep their pixels.
+    EXPECT_TRUE(DG::Icon(other, td::RowIcon).IsEmpty());
+    EXPECT_EQ(first.GetWidth(), 30);
 }
 
 TEST(IconFromPixelsTest, TakesPremultipliedPixelsAndRefusesTooFew) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QListView>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,33 @@ TEST_F(SelectionTest, TheLastEntryOfAFillReachesTheWidgetOnceTheEventLoopRuns) {
     QCoreApplication::processEvents();
     ASSERT_EQ(widget->count(), 1);
     EXPECT_EQ(widget->itemText(0), QString::fromUtf8("Összes"));
+}
+
+// A list view hands a fill to its view in one piece, however many entries: one insertion for the
+// view to lay out, not one per entry; the event loop hands it over as for a pop-up.
+TEST_F(SelectionTest, AListViewsFillReachesTheViewInOneInsertion) {
+    const auto dialog = NewDialog();
+    DG::SingleSelListView list(*dialog, td::RowList);
+    auto* view = detail::PanelAccess::Core(*dialog).Window().findChild<QListView*>();
+    ASSERT_NE(view, nullptr);
+    int insertions = 0;
+    QObject::connect(view->model(), &QAbstractItemModel::rowsInserted, view,
+                     [&insertions] { ++insertions; });
+    for (int i = 0; i < 100; ++i) {
+        list.AppendItem();
+        list.SetItemText(DG::LastItem, GS::UniString("Változat " + std::to_string(i)));
+        list.SetItemIcon(DG::LastItem, DG::Icon(Module(), td::RowIcon));
+    }
+    EXPECT_EQ(view->model()->rowCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(insertions, 1);
+    ASSERT_EQ(view->model()->rowCount(), 100);
+    EXPECT_EQ(view->model()->index(99, 0).data().toString(), QString::fromUtf8("Változat 99"));
+    EXPECT_FALSE(view->model()->index(99, 0).data(Qt::DecorationRole).isNull());
+
+    // Entries already in the view change there.
+    list.SetItemText(100, GS::UniString("Utolsó"));
+    EXPECT_EQ(view->model()->index(99, 0).data().toString(), QString::fromUtf8("Utolsó"));
 }
 
 }  // namespace

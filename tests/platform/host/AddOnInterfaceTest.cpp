@@ -24,13 +24,14 @@ using ::testing::HasSubstr;
 TEST(AddOnInterfaceTest, AnExportedAndReimportedHostCallsTheSameHost) {
     SimulatedArchiCAD simulator;
     simulator.Environment().SetOwnLocation(IO::Location(std::filesystem::path("/m/Add.apx")));
+    simulator.Environment().SetOwnResourceModule(7);
     ImportedHost imported(ExportHost(simulator));
 
     EXPECT_EQ(imported.Report("hello", true), NoError);
     IO::Location own;
     EXPECT_EQ(imported.GetOwnLocation(&own), NoError);
     EXPECT_EQ(own, IO::Location(std::filesystem::path("/m/Add.apx")));
-    EXPECT_EQ(imported.OwnResourceModule(), SimulatedEnvironment::OwnModule);
+    EXPECT_EQ(imported.OwnResourceModule(), 7);
     API_ToolboxItem item{};
     item.type = ElementType::Slab;
     EXPECT_EQ(imported.SetToolbox(item), NoError);

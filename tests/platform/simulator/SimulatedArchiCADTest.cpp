@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "platform/host/Handle.hpp"
 #include "platform/host/HostSlot.hpp"
 #include "platform/host/ZeroFilled.hpp"
+#include "platform/resources/ResourceModules.hpp"
 #include "platform/simulator/ParameterLists.hpp"
 #include "platform/simulator/SimulatedArchiCAD.hpp"
+#include "resources/CompiledResources.hpp"
 #include "tests/common/TempFolder.hpp"
 #include "tests/common/TestFiles.hpp"
 #include "tests/platform/simulator/SimulatorTestSupport.hpp"
@@ -199,20 +202,29 @@ TEST(EnvironmentTest, TheReportWindowKeepsEveryTextAndAlertFlagInOrder) {
     EXPECT_TRUE(reports[2].alert);
 }
 
-TEST(EnvironmentTest, StringResourcesComeFromTheOwnModuleByNumberAndItem) {
+TEST(EnvironmentTest, StringResourcesComeFromTheRegisteredModulesByNumberAndItem) {
     SimulatedArchiCAD host;
-    host.Environment().SetStringResource(31666, 1, GS::UniString("Brenk Termékek"));
-    host.Environment().SetStringResource(31666, 2, GS::UniString("Brenk Termékkezelő"));
-    const ResourceModule own = host.OwnResourceModule();
-
     GS::UniString text;
+    EXPECT_EQ(host.OwnResourceModule(), 0);
+    EXPECT_EQ(host.GetStringResource(&text, 31666, 1, host.OwnResourceModule()), ErrNotFound);
+
+    std::optional<resources::ScopedModule> addOn(std::in_place, brenk::resources::CompiledImage());
+    host.Environment().SetOwnResourceModule(addOn->Id());
+    const ResourceModule own = host.OwnResourceModule();
+    EXPECT_EQ(own, addOn->Id());
     EXPECT_EQ(host.GetStringResource(&text, 31666, 2, own), NoError);
     EXPECT_EQ(text, GS::UniString("Brenk Termékkezelő"));
     std::string utf8;
-    EXPECT_EQ(host.GetUtf8StringResource(&utf8, 31666, 1, own), NoError);
-    EXPECT_EQ(utf8, "Brenk Termékek");
+    EXPECT_EQ(host.GetUtf8StringResource(&utf8, 25101, 2, own), NoError);
+    EXPECT_EQ(utf8, " Üres 2D szimbólum");
     EXPECT_EQ(host.GetStringResource(&text, 31666, 3, own), ErrNotFound);
+    EXPECT_EQ(host.GetStringResource(&text, 31667, 1, own), ErrNotFound);
     EXPECT_EQ(host.GetStringResource(&text, 31666, 1, own + 1), ErrNotFound);
+    EXPECT_EQ(host.GetStringResource(nullptr, 31666, 1, own), ErrBadParameter);
+
+    // Once the module is gone, so are its texts.
+    addOn.reset();
+    EXPECT_EQ(host.GetStringResource(&text, 31666, 1, own), ErrNotFound);
 }
 
 std::vector<API_MenuCommand> chosenCommands;
@@ -224,12 +236,14 @@ GSErrCode RecordingHandler(const API_MenuCommand* command) {
 
 TEST(EnvironmentTest, MenusNeedTheirStringsAndDeliverCommandsToTheirHandler) {
     SimulatedArchiCAD host;
-    host.Environment().SetStringResource(31666, 1, GS::UniString("Brenk Termékek"));
-    host.Environment().SetStringResource(31666, 2, GS::UniString("Brenk Termékkezelő"));
+    EXPECT_EQ(host.RegisterMenu(31666, 0, 0, 1), ErrNotFound);
+    const resources::ScopedModule addOn(brenk::resources::CompiledImage());
+    host.Environment().SetOwnResourceModule(addOn.Id());
 
     EXPECT_EQ(host.InstallMenuHandler(31666, RecordingHandler), ErrNotFound);
     EXPECT_EQ(host.RegisterMenu(31666, 0, 0, 1), NoError);
-    EXPECT_EQ(host.RegisterMenu(31668, 0, 0, 1), ErrNotFound);
+    EXPECT_EQ(host.RegisterMenu(31666, 0, 0, 1), ErrExists);
+    EXPECT_EQ(host.RegisterMenu(31667, 0, 0, 1), ErrNotFound);
     EXPECT_EQ(host.InstallMenuHandler(31666, RecordingHandler), NoError);
     ASSERT_EQ(host.Environment().Menus().size(), 1u);
     EXPECT_EQ(host.Environment().Menus()[0].flags, 1);

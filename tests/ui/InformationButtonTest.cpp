@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/dg/Automation.hpp"
+#include "platform/shell/ShellRequests.hpp"
+#include "resources/ResourceIds.hpp"
+#include "tests/ui/AddOnDialogFixture.hpp"
+#include "ui/WebAddress.hpp"
+
+namespace bpm::testing {
+namespace {
+
+namespace automation = DG::Automation;
+namespace items = brenk::resources::main_dialog;
+using platform::shell::Request;
+
+struct AddressCase {
+    const char* name;
+    const char* text;
+    bool web;
+};
+
+class WebAddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(WebAddressTest, OnlyHttpAndHttpsAddressesAreWebPages) {
+    EXPECT_EQ(brenk::IsWebAddress(GetParam().text), GetParam().web);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, WebAddressTest,
+    ::testing::Values(AddressCase{"Https", "https://brenk.example/termek?id=30", true},
+                      AddressCase{"Http", "http://brenk.example", true},
+                      AddressCase{"UpperScheme", "HTTPS://brenk.example", true},
+                      AddressCase{"AccentedPath", "https://brenk.example/tető", true},
+                      AddressCase{"SchemeOnly", "http://", true},
+                      AddressCase{"NoScheme", "www.brenk.example", false},
+                      AddressCase{"File", "file:///etc/passwd", false},
+                      AddressCase{"Script", "javascript:alert(1)", false},
+                      AddressCase{"Ftp", "ftp://brenk.example", false},
+                      AddressCase{"Program", "C:\\Windows\\notepad.exe", false},
+                      AddressCase{"UnixProgram", "/usr/bin/xterm", false},
+                      AddressCase{"LeadingSpace", " https://brenk.example", false},
+                      AddressCase{"OneSlash", "https:/brenk.example", false},
+                      AddressCase{"LongerScheme", "httpss://brenk.example", false},
+                      AddressCase{"NotUtf8", "https://brenk.example/\xC3(", false},
+                      AddressCase{"Empty", "", false}),
+    [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
+
+class InformationButtonTest : public SmallCatalogueTest {
+protected:
+    InformationButtonTest() {
+        platform::shell::ClearRequests();
+        OpenDialog();
+    }
+    ~InformationButtonTest() override { automation::SetModalHook({}); }
+};
+
+TEST_F(InformationButtonTest, AWebAddressIsOpenedByTheShellAndTheDialogStays) {
+    bool stillOpen = false;
+    automation::SetModalHook([&stillOpen](DG::ModalDialog& shown) {
+        automation::Click(shown, items::InformationButton);
+        // Still open: the cancel button can close it.
+        automation::Click(shown, items::CancelButton);
+        stillOpen = true;
+    });
+    dialog->Invoke();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(platform::shell::Requests(),
+              (std::vector<Request>{{"open", "https://brenk.example/p30"}}));
+
+    // The scheme in capitals is the same scheme.
+    automation::Click(*dialog, items::CategoryButton(2));
+    automation::Click(*dialog, items::InformationButton);
+    EXPECT_EQ(platform::shell::Requests().back(), (Request{"open", "HTTP://brenk.example/hf"}));
+}
+
+TEST_F(InformationButtonTest, AnythingElseOpensNothingAndIsNamedOnStandardError) {
+    automation::Pick(*dialog, items::ProductList, 3);
+    ASSERT_TRUE(Item(items::InformationButton).enabled);
+    errors.Take();
+    automation::Click(*dialog, items::InformationButton);
+    EXPECT_TRUE(platform::shell::Requests().empty());
+    EXPECT_EQ(errors.Take(),
+              "Not a web address (http:// or https://), not opened: C:\\Windows\\notepad.exe\n");
+}
+
+TEST_F(InformationButtonTest, WithoutWebsiteTheButtonIsDisabled) {
+    automation::Pick(*dialog, items::ProductList, 2);
+    EXPECT_FALSE(Item(items::InformationButton).enabled);
+    EXPECT_THROW(automation::Click(*dialog, items::InformationButton), automation::Error);
+    EXPECT_TRUE(platform::shell::Requests().empty());
+}
+
+}  // namespace
+}  // namespace bpm::testing

@@ -1,0 +1,114 @@
+#include "tools/brenk_pm/DialogCommand.hpp"
+
+#include <QGuiApplication>
+#include <QString>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "controller/ApplicationController.hpp"
+#include "platform/dg/Application.hpp"
+#include "platform/dg/Automation.hpp"
+#include "platform/shell/ShellRequests.hpp"
+#include "platform/simulator/SimulatedProject.hpp"
+#include "tools/brenk_pm/CommandStatus.hpp"
+#include "tools/brenk_pm/SimulatedAddOnHost.hpp"
+#include "ui/MainDialog.hpp"
+
+namespace brenk::tools {
+
+namespace {
+
+// Qt's platforms that show nothing on a screen.
+bool Headless() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal");
+}
+
+// What the add-on writes to standard output while it runs, kept apart from the tool's JSON.
+class ConsoleCapture {
+public:
+    ConsoleCapture() : previous(std::cout.rdbuf(text.rdbuf())) {}
+    ~ConsoleCapture() { std::cout.rdbuf(previous); }
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+    std::string Text() const { return text.str(); }
+
+private:
+    std::ostringstream text;
+    std::streambuf* previous;
+};
+
+// Removes the hook however the run ends.
+class ModalHookScope {
+public:
+    explicit ModalHookScope(std::function<void(DG::ModalDialog&)> hook) {
+        DG::Automation::SetModalHook(std::move(hook));
+    }
+    ~ModalHookScope() { DG::Automation::SetModalHook({}); }
+    ModalHookScope(const ModalHookScope&) = delete;
+    ModalHookScope& operator=(const ModalHookScope&) = delete;
+};
+
+nlohmann::json ShellRequestsJson() {
+    nlohmann::json requests = nlohmann::json::array();
+    for (const platform::shell::Request& request : platform::shell::Requests()) {
+        requests.push_back({{"verb", request.verb}, {"target", request.target}});
+    }
+    return requests;
+}
+
+}  // namespace
+
+int RunDialog(const DialogRequest& request) {
+    DG::EnsureApplication();
+    const bool headless = Headless();
+    if (headless && !request.screenshotFile) {
+        throw std::invalid_argument(
+            "There is no display to show the dialog on; give --screenshot FILE to render it "
+            "offscreen");
+    }
+    SimulatedAddOnHost addOnHost(request.dataFolder, request.projectFile);
+    platform::shell::ClearRequests();
+    platform::shell::SetDesktopMode(!headless);
+
+    std::string console;
+    std::string report;
+    {
+        const ConsoleCapture capture;
+        ApplicationController controller;
+        MainDialog dialog(controller);
+        controller.RestoreSelection();
+        dialog.SelectCurrentProduct();
+        {
+            const ModalHookScope hook([&request, headless](DG::ModalDialog& shown) {
+                if (request.screenshotFile) {
+                    DG::Automation::Screenshot(shown, *request.screenshotFile);
+                    if (headless) {
+                        shown.Abort();
+                    }
+                }
+            });
+            dialog.Invoke();
+        }
+        controller.SaveSelection();
+        report = controller.ErrorText();
+        console = capture.Text();
+    }
+    if (request.saveFile) {
+        addOnHost.Host().SaveProject(*request.saveFile);
+    }
+    const auto dump = [](const nlohmann::json& value, int indent) {
+        return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    std::cout << "{\n\"report\": " << dump(report, -1) << ",\n\"console\": " << dump(console, -1)
+              << ",\n\"shell\": " << dump(ShellRequestsJson(), -1)
+              << ",\n\"project\": " << dump(platform::ProjectToJson(addOnHost.Host().Project()), 2)
+              << "\n}\n"
+              << std::flush;
+    return StatusOfErrorText(report);
+}
+
+}  // namespace brenk::tools

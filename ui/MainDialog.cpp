@@ -1,0 +1,190 @@
+#include "ui/MainDialog.hpp"
+
+#include <cstddef>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/Product.hpp"
+#include "catalogue/ProductFamily.hpp"
+#include "catalogue/ProductType.hpp"
+#include "catalogue/ProductVariation.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "controller/ApplicationController.hpp"
+#include "controller/VariatonFilter.hpp"
+#include "interop/AddOnPaths.hpp"
+#include "platform/dg/Application.hpp"
+#include "platform/host/UniString.hpp"
+#include "platform/shell/ShellExecute.hpp"
+#include "resources/ResourceIds.hpp"
+#include "support/TextConversion.hpp"
+#include "ui/OwnResources.hpp"
+#include "ui/WebAddress.hpp"
+
+namespace brenk {
+
+namespace {
+
+namespace items = resources::main_dialog;
+
+// Empties the control and lists the payloads in their order.
+template <class Control, class Payloads>
+void Refill(Control& control, const Payloads& payloads) {
+    control.Clear();
+    for (const auto& payload : payloads) {
+        control.AddItem(payload);
+    }
+}
+
+// Fills a filter pop-up; one with the neutral entry alone offers no choice and stays empty.
+void FillFilters(valkor::ac::dgx::PopUpX<std::shared_ptr<VariatonFilter>>& popUp,
+                 const std::vector<std::shared_ptr<VariatonFilter>>& filters) {
+    if (filters.size() < 2) {
+        popUp.Clear();
+        popUp.GetItem().Disable();
+        return;
+    }
+    Refill(popUp, filters);
+    popUp.GetItem().Enable();
+}
+
+}  // namespace
+
+MainDialog::MainDialog(ApplicationController& controller)
+    : DG::ModalDialog(valkor::ac::dgx::OwnResourceModule(), resources::MainDialog),
+      familyPopUp(*this, items::FamilyPopUp, &iconCache),
+      productList(*this, items::ProductList, &iconCache),
+      variationList(*this, items::VariationList, &iconCache),
+      layoutPopUp(*this, items::LayoutPopUp, &iconCache),
+      colorPopUp(*this, items::ColorPopUp, &iconCache),
+      usagePopUp(*this, items::UsagePopUp, &iconCache),
+      iconCache(valkor::ac::interop::AddOnFolder()),
+      controller(&controller),
+      categoryButtons(*this, &controller),
+      vectorSymbolRadio(*this, items::VectorSymbolRadio, &iconCache),
+      secondSymbolRadio(*this, items::SecondSymbolRadio, &iconCache),
+      bitmapLabel(valkor::ac::dgx::OwnResourceText(resources::SymbolLabelStrings,
+                                                   resources::BitmapSymbolLabelItem)),
+      emptyLabel(valkor::ac::dgx::OwnResourceText(resources::SymbolLabelStrings,
+                                                  resources::EmptySymbolLabelItem)),
+      informationButton(*this, items::InformationButton, &iconCache),
+      createButton(*this, items::CreateButton, &iconCache),
+      cancelButton(*this, items::CancelButton, &iconCache) {
+    DG::EnableToolTips();
+    controller.SetView(this);
+    try {
+        controller.SelectCategory(0);
+    } catch (...) {
+        // No destructor runs for a dialog that was never made: the controller must not keep it.
+        controller.SetView(nullptr);
+        throw;
+    }
+    familyPopUp.SetSelectionCallback(
+        controller.Bind(&ApplicationController::SelectProductFamily, true));
+    productList.SetSelectionCallback(controller.Bind(&ApplicationController::SelectProduct));
+    layoutPopUp.SetSelectionCallback(
+        controller.Bind(&ApplicationController::SelectLayoutFilter, true));
+    colorPopUp.SetSelectionCallback(
+        controller.Bind(&ApplicationController::SelectColorFilter, true));
+    variationList.SetSelectionCallback(controller.Bind(&ApplicationController::SelectVariation));
+    usagePopUp.SetSelectionCallback(controller.Bind(&ApplicationController::SelectUsage));
+    createButton.SetClickCallback(Bind(&MainDialog::CreateClicked));
+    cancelButton.SetClickCallback(Bind(&MainDialog::CancelClicked));
+    informationButton.SetClickCallback(Bind(&MainDialog::InformationClicked));
+}
+
+MainDialog::~MainDialog() {
+    controller->SetView(nullptr);
+}
+
+void MainDialog::OnProductTypeChanged() {
+    const std::shared_ptr<ProductType> type = controller->GetProductType();
+    if (!type) {
+        return;
+    }
+    Refill(familyPopUp, type->GetChildren());
+}
+
+void MainDialog::OnProductFamilyChanged() {
+    const std::shared_ptr<ProductFamily> family = controller->GetProductFamily();
+    if (!family) {
+        return;
+    }
+    Refill(productList, family->GetChildren());
+}
+
+void MainDialog::OnProductChanged() {
+    FillFilters(layoutPopUp, controller->GetLayoutFilters());
+    FillFilters(colorPopUp, controller->GetColorFilters());
+    OnFilterChanged();
+    informationButton.GetItem().SetStatus(!controller->GetProductWebsite().empty());
+}
+
+void MainDialog::OnFilterChanged() {
+    Refill(variationList, controller->GetFilteredVariations());
+}
+
+void MainDialog::OnVariationChanged() {
+    const std::shared_ptr<ProductVariation> variation = controller->GetVariation();
+    if (!variation) {
+        createButton.GetItem().Disable();
+        return;
+    }
+    createButton.GetItem().Enable();
+    Refill(usagePopUp, variation->usages);
+    if (variation->bitmap2DEnabled || variation->empty2DEnabled) {
+        vectorSymbolRadio.GetItem().Show();
+        secondSymbolRadio.GetItem().Show();
+        secondSymbolRadio.SetText(
+            GS::UniString(variation->bitmap2DEnabled ? bitmapLabel : emptyLabel));
+        vectorSymbolRadio.GetItem().Select();
+    } else {
+        vectorSymbolRadio.GetItem().Hide();
+        secondSymbolRadio.GetItem().Hide();
+    }
+}
+
+void MainDialog::SelectCurrentProduct() {
+    const std::shared_ptr<Product> product = controller->GetProduct();
+    if (!product) {
+        return;
+    }
+    const auto& payloads = productList.GetPayloads();
+    for (std::size_t position = 0; position < payloads.size(); ++position) {
+        if (payloads[position] == product) {
+            productList.GetItem().SelectItem(static_cast<short>(position + 1));
+            return;
+        }
+    }
+}
+
+void MainDialog::CreateClicked() {
+    const DG::RadioButton& vector = vectorSymbolRadio.GetItem();
+    const DG::RadioButton& second = secondSymbolRadio.GetItem();
+    const bool vectorChosen = vector.IsVisible() && vector.IsSelected();
+    const bool bitmapChosen = second.IsVisible() && second.IsSelected();
+    Abort();
+    controller->Create(vectorChosen, bitmapChosen);
+}
+
+void MainDialog::InformationClicked() {
+    const std::string website = controller->GetProductWebsite();
+    if (website.empty()) {
+        return;
+    }
+    if (!IsWebAddress(website)) {
+        std::cerr << "Not a web address (http:// or https://), not opened: " << website
+                  << std::endl;
+        return;
+    }
+    const std::wstring address = valkor::ToWide(website);
+    ShellExecuteW(GetActiveWindow(), L"open", address.c_str(), nullptr, nullptr, SW_SHOWDEFAULT);
+}
+
+void MainDialog::CancelClicked() {
+    Abort();
+}
+
+}  // namespace brenk
