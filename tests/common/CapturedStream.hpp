@@ -18,6 +18,12 @@ public:
     CapturedStream& operator=(const CapturedStream&) = delete;
 
     std::string Text() const { return text.str(); }
+    // The text so far, forgotten afterwards.
+    std::string Take() {
+        std::string taken = text.str();
+        text.str({});
+        return taken;
+    }
 
 private:
     std::ostringstream text;

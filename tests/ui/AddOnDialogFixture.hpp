@@ -17,35 +17,13 @@
 #include "platform/host/HostSlot.hpp"
 #include "platform/resources/ResourceModules.hpp"
 #include "platform/simulator/SimulatedArchiCAD.hpp"
+#include "tests/common/CapturedStream.hpp"
 #include "tests/common/TempFolder.hpp"
 #include "tests/common/TestFiles.hpp"
 #include "tests/platform/simulator/SimulatorTestSupport.hpp"
 #include "ui/MainDialog.hpp"
 
 namespace bpm::testing {
-
-// Everything written to a standard stream while it lives.
-class CapturedStream {
-public:
-    explicit CapturedStream(std::ostream& stream)
-        : stream(stream), previous(stream.rdbuf(text.rdbuf())) {}
-    ~CapturedStream() { stream.rdbuf(previous); }
-    CapturedStream(const CapturedStream&) = delete;
-    CapturedStream& operator=(const CapturedStream&) = delete;
-
-    std::string Text() const { return text.str(); }
-    // The text so far, forgotten afterwards.
-    std::string Take() {
-        std::string taken = text.str();
-        text.str({});
-        return taken;
-    }
-
-private:
-    std::ostream& stream;
-    std::ostringstream text;
-    std::streambuf* previous;
-};
 
 // The small catalogue of the dialog tests, as the two data files and the Icons folder of
 // `folder`.
