@@ -1,6 +1,7 @@
 #include "CatalogueStartup.hpp"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "LoadAttributeDatabase.hpp"
@@ -27,6 +28,12 @@ void CheckAndBindCatalogue(ProductDB& productDB, valkor::ac::AttributeDatabase& 
 CatalogueStartup::CatalogueStartup(const std::string& dataFolder)
     : attributes(valkor::ac::LoadAttributeDatabase(DataFileIn(dataFolder, kAttributeFileName))),
       productDB(LoadProductDB(DataFileIn(dataFolder, kProductDBFileName))) {
+    CheckAndBindCatalogue(productDB, attributes, *this);
+}
+
+CatalogueStartup::CatalogueStartup(valkor::ac::AttributeDatabase loadedAttributes,
+                                   ProductDB loadedProductDB)
+    : attributes(std::move(loadedAttributes)), productDB(std::move(loadedProductDB)) {
     CheckAndBindCatalogue(productDB, attributes, *this);
 }
 
