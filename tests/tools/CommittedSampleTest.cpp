@@ -12,17 +12,13 @@
 
 #include "CatalogueCheck.hpp"
 #include "CatalogueGenerator.hpp"
+#include "TempFolder.hpp"
 
 // The committed data/sample must be what the generator and scripts/make-sample-icons write.
 namespace brenk::generator {
 namespace {
 
 const std::filesystem::path kSampleFolder = std::filesystem::path(BPM_SOURCE_DIR) / "data/sample";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 unsigned BigEndian(const std::string& bytes, std::size_t at, std::size_t count) {
     unsigned value = 0;
@@ -55,9 +51,12 @@ std::pair<unsigned, unsigned> ImageSize(const std::string& bytes) {
 TEST(CommittedSample, IsWhatTheGeneratorWrites) {
     const CatalogueText expected = GenerateCatalogue({});
     // On a difference, rerun scripts/make-sample-data and commit its output.
-    EXPECT_TRUE(ReadFile(kSampleFolder / kAttributeFileName) == expected.attributeFile);
-    EXPECT_TRUE(ReadFile(kSampleFolder / kProductFileName) == expected.productFile);
-    EXPECT_TRUE(ReadFile(kSampleFolder / kLibraryFileName) == expected.libraryFile);
+    EXPECT_TRUE(bpm::testing::ReadWholeFile(kSampleFolder / kAttributeFileName) ==
+                expected.attributeFile);
+    EXPECT_TRUE(bpm::testing::ReadWholeFile(kSampleFolder / kProductFileName) ==
+                expected.productFile);
+    EXPECT_TRUE(bpm::testing::ReadWholeFile(kSampleFolder / kLibraryFileName) ==
+                expected.libraryFile);
 }
 
 TEST(CommittedSample, IconsAreTheOnesTheCatalogueNamesInTheirSizes) {
@@ -72,7 +71,8 @@ TEST(CommittedSample, IconsAreTheOnesTheCatalogueNamesInTheirSizes) {
         SCOPED_TRACE(icon.fileName);
         tabled.insert(icon.fileName);
         extensions.insert(std::filesystem::path(icon.fileName).extension().string());
-        const std::string bytes = ReadFile(kSampleFolder / "Icons" / icon.fileName);
+        const std::string bytes =
+            bpm::testing::ReadWholeFile(kSampleFolder / "Icons" / icon.fileName);
         totalBytes += bytes.size();
         EXPECT_EQ(ImageSize(bytes), std::make_pair(static_cast<unsigned>(icon.width),
                                                    static_cast<unsigned>(icon.height)));

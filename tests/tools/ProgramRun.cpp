@@ -20,13 +20,6 @@ std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
 }  // namespace
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
@@ -52,7 +45,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     }
     const int status = ::pclose(run);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.err = ReadFile(errFile);
+    result.err = bpm::testing::ReadWholeFile(errFile);
     return result;
 }
 
