@@ -1,6 +1,5 @@
 #include "CreateCommand.hpp"
 
-#include <array>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -12,14 +11,12 @@
 #include "SimulatedArchiCAD.hpp"
 #include "SimulatedProject.hpp"
 #include "TextConversion.hpp"
+#include "UsageTokens.hpp"
 #include "VariationUsage.hpp"
 
 namespace brenk::tools {
 
 namespace {
-
-constexpr std::array<const char*, 7> kUsageNames = {"wall", "slab",   "roof",    "fill",
-                                                    "mesh", "object", "skylight"};
 
 // The module file the simulated host reports as the add-on's own location, so that the add-on's
 // data files are the folder's files.
@@ -95,9 +92,7 @@ void Select(ApplicationController& controller, const CreateRequest& request) {
 
     std::shared_ptr<VariationUsage> usage;
     for (const auto& candidate : variation->usages) {
-        const int index = candidate->GetIndex();
-        if (index >= 0 && index < static_cast<int>(kUsageNames.size()) &&
-            request.usage == kUsageNames[static_cast<std::size_t>(index)]) {
+        if (request.usage == UsageToken(candidate->GetIndex())) {
             usage = candidate;
             break;
         }

@@ -1,13 +1,18 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "CatalogueJson.hpp"
 #include "CatalogueStartup.hpp"
 #include "CommandStatus.hpp"
 #include "CreateCommand.hpp"
 #include "DataFolder.hpp"
+#include "UsageTokens.hpp"
+#include "ValidateCommand.hpp"
 
 namespace {
 
@@ -56,6 +61,22 @@ int main(int argc, char** argv) {
         "dump", "Print the loaded catalogue as one JSON document (exit statuses as for check)");
     addDataOption(dump);
 
+    brenk::validate::ValidateRequest validate;
+    CLI::App* validateCommand = app.add_subcommand(
+        "validate",
+        "Check the catalogue for release: everything check reports, and every fault the add-on "
+        "would only show an architect, each at its file, line and column (exit 0: no error, 1: "
+        "errors, or warnings with --strict, 2: the load failed)");
+    addDataOption(validateCommand);
+    validateCommand->add_option("--format", validate.format, "text (default) or json")
+        ->check(CLI::IsMember({"text", "json"}));
+    validateCommand->add_flag("--strict", validate.strict, "Warnings make the exit status 1 too");
+    validateCommand
+        ->add_option("--jobs", validate.jobs,
+                     "Threads of the checks (default: one per core, " +
+                         std::to_string(std::max(1U, std::thread::hardware_concurrency())) + ")")
+        ->check(CLI::PositiveNumber);
+
     CreateRequest create;
     CLI::App* createCommand = app.add_subcommand(
         "create",
@@ -71,7 +92,7 @@ int main(int argc, char** argv) {
     createCommand->add_option("--variation", create.variation, "Variation identifier")->required();
     createCommand->add_option("--usage", create.usage, "The tool it becomes")
         ->required()
-        ->check(CLI::IsMember({"wall", "slab", "roof", "fill", "mesh", "object", "skylight"}));
+        ->check(CLI::IsMember(std::vector<std::string>(kUsageTokens.begin(), kUsageTokens.end())));
     createCommand->add_option("--symbol", create.symbol, "2D symbol (default: none)")
         ->check(CLI::IsMember({"vector", "bitmap", "none"}));
 
@@ -97,6 +118,10 @@ int main(int argc, char** argv) {
     }
     if (check->parsed()) {
         return RunGuarded([&] { return Check(dataFolder); });
+    }
+    if (validateCommand->parsed()) {
+        validate.dataFolder = dataFolder;
+        return RunGuarded([&] { return brenk::validate::RunValidate(validate); });
     }
     if (createCommand->parsed()) {
         create.dataFolder = dataFolder;

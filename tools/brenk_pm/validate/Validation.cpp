@@ -1,0 +1,90 @@
+#include "Validation.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "AttributeReferenceChecks.hpp"
+#include "AttributeValueChecks.hpp"
+#include "Catalogue.hpp"
+#include "CheckLines.hpp"
+#include "FileChecks.hpp"
+#include "LibraryParts.hpp"
+#include "NameChecks.hpp"
+#include "ProductChecks.hpp"
+#include "UsageChecks.hpp"
+
+namespace brenk::validate {
+
+namespace {
+
+using Check = std::function<void(ProblemList&)>;
+
+// The checks only read the loaded catalogue, so they may run side by side, each into a list of
+// its own; the lists are joined in the checks' order, whatever finished first.
+void RunChecks(const std::vector<Check>& checks, unsigned jobs, ProblemList& problems) {
+    std::vector<ProblemList> lists(checks.size());
+    std::vector<std::exception_ptr> failures(checks.size());
+    const auto run = [&](std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < checks.size(); i += step) {
+            try {
+                checks[i](lists[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    // The first check stays on this thread: the image library decodes icons there.
+    const std::size_t threads = std::min<std::size_t>(std::max(1U, jobs), checks.size());
+    std::vector<std::thread> workers;
+    try {
+        for (std::size_t t = 1; t < threads; ++t) {
+            workers.emplace_back(run, t, threads);
+        }
+    } catch (...) {
+        for (std::thread& worker : workers) {
+            worker.join();
+        }
+        throw;
+    }
+    run(0, threads);
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        if (failures[i]) {
+            std::rethrow_exception(failures[i]);
+        }
+        problems.Append(std::move(lists[i]));
+    }
+}
+
+}  // namespace
+
+Validation ValidateCatalogue(const ValidationOptions& options) {
+    const Catalogue catalogue(options.dataFolder, options.jobs > 1);
+    const LibraryParts library(options.dataFolder);
+    Validation validation;
+    validation.variations = catalogue.Startup().productDB.GetVariations().size();
+
+    RunChecks({[&](ProblemList& problems) { CheckFiles(catalogue, problems); },
+               [&](ProblemList& problems) { ReportCheckLines(catalogue, problems); },
+               [&](ProblemList& problems) { CheckAttributeValues(catalogue, problems); },
+               [&](ProblemList& problems) { CheckAttributeReferences(catalogue, problems); },
+               [&](ProblemList& problems) { CheckProductFile(catalogue, problems); },
+               [&](ProblemList& problems) { CheckUsages(catalogue, library, problems); },
+               [&](ProblemList& problems) { CheckNames(catalogue, problems); }},
+              options.jobs, validation.problems);
+    validation.problems.Sort(ReportFileOrder());
+    return validation;
+}
+
+const std::vector<std::string>& ReportFileOrder() {
+    static const std::vector<std::string> order = {kAttributeFileName, kProductDBFileName,
+                                                   kLibraryFileName};
+    return order;
+}
+
+}  // namespace brenk::validate
