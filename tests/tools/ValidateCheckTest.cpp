@@ -354,8 +354,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ValidateClean, TheFixtureAndTheBundledSampleShowNoProblem) {
     ValidateFixture fixture;
-    const auto validation = fixture.Validate();
+    const auto validation = fixture.Validate(true);
     EXPECT_TRUE(validation.problems.All().empty()) << Describe(validation);
+    EXPECT_EQ(validation.dryRun.selections, 7U);
 
     brenk::validate::ValidationOptions options;
     options.dataFolder = std::string(BPM_SOURCE_DIR) + "/data/sample";

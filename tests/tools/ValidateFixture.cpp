@@ -204,9 +204,10 @@ std::string ValidateFixture::Write() {
     return folder.Path().string();
 }
 
-brenk::validate::Validation ValidateFixture::Validate(unsigned jobs) {
+brenk::validate::Validation ValidateFixture::Validate(bool dryRun, unsigned jobs) {
     brenk::validate::ValidationOptions options;
     options.dataFolder = Write();
+    options.dryRun = dryRun;
     options.jobs = jobs;
     return brenk::validate::ValidateCatalogue(options);
 }

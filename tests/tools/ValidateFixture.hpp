@@ -29,8 +29,8 @@ public:
     // The line (from 1) of the first `marker` in `text`; 0 when absent.
     static int LineOf(const std::string& text, const std::string& marker);
 
-    // Writes the files into a fresh folder and validates it.
-    brenk::validate::Validation Validate(unsigned jobs = 1);
+    // Writes the files into a fresh folder and validates it (without the dry run unless asked).
+    brenk::validate::Validation Validate(bool dryRun = false, unsigned jobs = 1);
     // The folder of the last Validate or Write.
     std::string Write();
     const TempFolder& Folder() const { return folder; }

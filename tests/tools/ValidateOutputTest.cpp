@@ -16,6 +16,8 @@ using brenk::validate::Validation;
 Validation Made() {
     Validation validation;
     validation.variations = 3;
+    validation.dryRunDone = true;
+    validation.dryRun.selections = 5;
     auto& problems = validation.problems;
     problems.Warning(ProblemKind::File, {"Icons/a.png", 0, 0}, "unused", {"Icons/a.png"});
     problems.Error(ProblemKind::Usage, {"Brenk_product_DB_Current.xml", 9, 3}, "later");
@@ -39,7 +41,7 @@ TEST(ValidateOutput, TextIsGroupedByFileAndSortedByLineThenCounted) {
               "  value:      1 error\n"
               "  usage:      1 error\n"
               "  file:       1 warning\n"
-              "Checked 3 variations.\n");
+              "Checked 3 variations; the dry run created 5 selections.\n");
 }
 
 TEST(ValidateOutput, ColoursMarkThePlaceAndTheSeverity) {
@@ -60,7 +62,9 @@ TEST(ValidateOutput, JsonHoldsTheSameProblemsAndTheSummary) {
               R"("line":2,"column":5,"message":"earlier","ids":["v1","kek"]})");
     EXPECT_EQ(document["summary"]["errors"], 3);
     EXPECT_EQ(document["summary"]["kinds"]["file"]["warnings"], 1);
-    EXPECT_EQ(document["summary"]["variations"], 3);
+    EXPECT_EQ(document["summary"]["selections"], 5);
+    Validation withoutDryRun;
+    EXPECT_TRUE(brenk::validate::ToJson(withoutDryRun)["summary"]["selections"].is_null());
 }
 
 TEST(ValidateOutput, WarningsFailOnlyWhenStrict) {

@@ -50,7 +50,7 @@ TEST(BrenkPmValidate, TheBundledSampleIsCleanInEitherFormat) {
     EXPECT_EQ(text.exitCode, 0) << text.err;
     EXPECT_EQ(text.out,
               "Summary: 0 errors, 0 warnings\n"
-              "Checked 223 variations.\n");
+              "Checked 223 variations; the dry run created 832 selections.\n");
     EXPECT_EQ(text.err, "");
 
     const auto json = Validate({"--data", kSample, "--format", "json", "--strict"});
@@ -60,6 +60,7 @@ TEST(BrenkPmValidate, TheBundledSampleIsCleanInEitherFormat) {
     EXPECT_EQ(document["summary"]["errors"], 0);
     EXPECT_EQ(document["summary"]["warnings"], 0);
     EXPECT_EQ(document["summary"]["variations"], 223);
+    EXPECT_EQ(document["summary"]["selections"], 832);
 }
 
 struct Planted {
@@ -88,6 +89,9 @@ const Planted kPlantedFaults[] = {
     {"Brenk_product_DB_Current.xml", "variation_ID=\"k20-1\"",
      "error: the fill tool takes its fill from the 2D symbol, and the variation offers no 2D "
      "choice (bitmap2DEnabled, empty2DEnabled); nothing is created [k20-1, fill]"},
+    {"Brenk_product_DB_Current.xml", "variation_ID=\"p30-1\"",
+     "error: creating it threw: boost::size(a.LineComponents()) != c.nComps + 1 (creating p30-1 "
+     "as wall with the vector 2D symbol; 5 more selections show it) [p30-1, wall, vector]"},
     {"Brenk_product_DB_Current.xml", "icon=\"csalad-regi.png\"",
      "error: the icon file \"Icons/csalad-regi.png\" is missing [fal, csalad-regi.png]"},
     {"Brenk_product_DB_Current.xml", "<website>",
@@ -123,16 +127,17 @@ TEST(BrenkPmValidate, PrintsEachPlantedFaultAtItsLineThenTheCountsByKind) {
               1U)
         << result.out;
     const std::string summary =
-        "Summary: 9 errors, 2 warnings\n"
+        "Summary: 10 errors, 2 warnings\n"
         "  check:      1 error\n"
         "  reference:  1 error\n"
         "  duplicate:  1 error\n"
         "  value:      1 error\n"
         "  host:       2 errors\n"
         "  usage:      1 error\n"
+        "  dry-run:    1 error\n"
         "  file:       2 errors, 1 warning\n"
         "  name:       1 warning\n"
-        "Checked 2 variations.\n";
+        "Checked 2 variations; the dry run created 8 selections.\n";
     ASSERT_GE(result.out.size(), summary.size());
     EXPECT_EQ(result.out.substr(result.out.size() - summary.size()), summary);
 }
@@ -141,7 +146,7 @@ TEST(BrenkPmValidate, TheJsonDocumentHoldsEveryProblemWithItsPlaceAndTheSummary)
     const auto result = Validate({"--data", kPlanted, "--format", "json"});
     EXPECT_EQ(result.exitCode, 1) << result.err;
     const nlohmann::json document = nlohmann::json::parse(result.out);
-    ASSERT_EQ(document["problems"].size(), 11U);
+    ASSERT_EQ(document["problems"].size(), 12U);
     const nlohmann::json& first = document["problems"][0];
     EXPECT_EQ(first["severity"], "error");
     EXPECT_EQ(first["kind"], "value");
@@ -151,17 +156,18 @@ TEST(BrenkPmValidate, TheJsonDocumentHoldsEveryProblemWithItsPlaceAndTheSummary)
     EXPECT_EQ(first["message"],
               "OffsetedFillLine/Angle \"fok\" is not a number (the add-on reads 0)");
     EXPECT_EQ(first["ids"], nlohmann::json::array({"Vonalas"}));
-    const nlohmann::json& last = document["problems"][10];
+    const nlohmann::json& last = document["problems"][11];
     EXPECT_EQ(last["file"], "Icons/csalad.png");
     EXPECT_EQ(last["line"], 0);
     EXPECT_EQ(last["column"], 0);
 
     const nlohmann::json& summary = document["summary"];
-    EXPECT_EQ(summary["errors"], 9);
+    EXPECT_EQ(summary["errors"], 10);
     EXPECT_EQ(summary["warnings"], 2);
     EXPECT_EQ(summary["kinds"]["host"]["errors"], 2);
     EXPECT_EQ(summary["kinds"]["file"]["warnings"], 1);
     EXPECT_EQ(summary["variations"], 2);
+    EXPECT_EQ(summary["selections"], 8);
 }
 
 TEST(BrenkPmValidate, WarningsAloneFailOnlyWhenStrict) {

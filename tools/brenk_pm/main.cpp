@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     validateCommand->add_flag("--strict", validate.strict, "Warnings make the exit status 1 too");
     validateCommand
         ->add_option("--jobs", validate.jobs,
-                     "Threads of the checks (default: one per core, " +
+                     "Threads of the checks and the dry run (default: one per core, " +
                          std::to_string(std::max(1U, std::thread::hardware_concurrency())) + ")")
         ->check(CLI::PositiveNumber);
 

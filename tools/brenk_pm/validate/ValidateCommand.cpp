@@ -32,6 +32,7 @@ int RunValidate(const ValidateRequest& request) {
     options.dataFolder = request.dataFolder;
     const unsigned cores = std::thread::hardware_concurrency();
     options.jobs = request.jobs > 0 ? request.jobs : (cores > 0 ? cores : 1);
+    options.progressOnTerminal = true;
     const Validation validation = ValidateCatalogue(options);
 
     std::ostringstream out;

@@ -77,6 +77,13 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
                [&](ProblemList& problems) { CheckUsages(catalogue, library, problems); },
                [&](ProblemList& problems) { CheckNames(catalogue, problems); }},
               options.jobs, validation.problems);
+    if (options.dryRun) {
+        DryRunOptions dryRun;
+        dryRun.jobs = options.jobs;
+        dryRun.progressOnTerminal = options.progressOnTerminal;
+        validation.dryRun = RunDryRun(catalogue, dryRun, validation.problems);
+        validation.dryRunDone = true;
+    }
     validation.problems.Sort(ReportFileOrder());
     return validation;
 }

@@ -4,24 +4,30 @@
 #include <string>
 #include <vector>
 
+#include "DryRun.hpp"
 #include "Problem.hpp"
 
 namespace brenk::validate {
 
 struct ValidationOptions {
     std::string dataFolder;  // UTF-8; the files are named inside it as the add-on names them
-    // Threads for the checks; the report is the same for any number.
+    bool dryRun = true;
+    // Threads for the checks and for the dry run; the report is the same for any number.
     unsigned jobs = 1;
+    // A progress bar on standard error during a long dry run, when it is a terminal.
+    bool progressOnTerminal = false;
 };
 
 struct Validation {
     ProblemList problems;  // sorted: by file (data files first), line, column
     std::size_t variations = 0;
+    bool dryRunDone = false;
+    DryRunSummary dryRun;
 };
 
 // Loads the folder's catalogue as the add-on does and runs every check on it: the lines check
-// reports, references, duplicates, values, what the host refuses, the usages, the files and the
-// names. Throws what brenk-pm check throws when the catalogue
+// reports, references, duplicates, values, what the host refuses, the usages, the files, the
+// names and, with dryRun, the dry run. Throws what brenk-pm check throws when the catalogue
 // cannot be loaded; every fault in a loaded catalogue is a problem, never an exception.
 Validation ValidateCatalogue(const ValidationOptions& options);
 

@@ -71,7 +71,11 @@ void WriteText(std::ostream& out, const Validation& validation, bool colour) {
         }
         out << line << '\n';
     }
-    out << "Checked " << Counted(validation.variations, "variation") << ".\n";
+    out << "Checked " << Counted(validation.variations, "variation");
+    if (validation.dryRunDone) {
+        out << "; the dry run created " << Counted(validation.dryRun.selections, "selection");
+    }
+    out << ".\n";
 }
 
 nlohmann::ordered_json ToJson(const Validation& validation) {
@@ -95,6 +99,9 @@ nlohmann::ordered_json ToJson(const Validation& validation) {
                                       {"warnings", counts.warnings},
                                       {"kinds", std::move(kinds)},
                                       {"variations", validation.variations}};
+    summary["selections"] = validation.dryRunDone
+                                ? nlohmann::ordered_json(validation.dryRun.selections)
+                                : nlohmann::ordered_json();
     return {{"problems", std::move(problems)}, {"summary", std::move(summary)}};
 }
 

@@ -13,8 +13,8 @@ namespace brenk::validate {
 void WriteText(std::ostream& out, const Validation& validation, bool colour);
 
 // {"problems": [{severity, kind, file, line, column, message, ids}], "summary": {errors,
-// warnings, kinds: {KIND: {errors, warnings}}, variations}}; line and column 0 for a whole
-// file.
+// warnings, kinds: {KIND: {errors, warnings}}, variations, selections}}; line and column 0 for
+// a whole file, selections null without the dry run.
 nlohmann::ordered_json ToJson(const Validation& validation);
 
 // 0 without errors (and, when strict, without warnings), else 1.
