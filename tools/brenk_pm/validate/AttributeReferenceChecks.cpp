@@ -98,9 +98,8 @@ std::vector<pugi::xml_node> FillNodes(const std::vector<FillElement>& fills) {
 
 }  // namespace
 
-void CheckAttributeReferences(const Catalogue& catalogue, ProblemList& problems) {
-    const AttributeElements& elements = catalogue.Attributes();
-    const XmlSource& file = catalogue.AttributeFile();
+void CheckAttributeReferences(const XmlSource& file, const AttributeElements& elements,
+                              ProblemList& problems) {
     Kind fills("fills", "fill");
     Kind surfaces("surface materials", "surface material");
     Kind buildingMaterials("building materials", "building material");

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Catalogue.hpp"
+#include "CatalogueElements.hpp"
 #include "Problem.hpp"
+#include "XmlSource.hpp"
 
 namespace brenk::validate {
 
@@ -10,6 +11,7 @@ namespace brenk::validate {
 // more that names no attribute of its kind), an Idx given twice within a kind (references find
 // the one read last) and a name given twice within a kind (look-ups find the first, the host
 // keeps one per name).
-void CheckAttributeReferences(const Catalogue& catalogue, ProblemList& problems);
+void CheckAttributeReferences(const XmlSource& file, const AttributeElements& elements,
+                              ProblemList& problems);
 
 }  // namespace brenk::validate

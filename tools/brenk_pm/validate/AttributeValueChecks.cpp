@@ -50,10 +50,10 @@ void CheckTextureName(ElementValues& values, const pugi::xml_node& node, const c
 }
 
 // The common part of every attribute: the index and the name.
-ElementValues Common(const Catalogue& catalogue, ProblemList& problems,
-                     const pugi::xml_node& element, const char* what) {
+ElementValues Common(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element,
+                     const char* what) {
     const std::string_view name = NameOf(element);
-    ElementValues values(catalogue.AttributeFile(), problems, element, {name});
+    ElementValues values(file, problems, element, {name});
     values.AttributeNumber("Idx", Type::Int);
     CheckHostName(values, name, what);
     return values;
@@ -118,8 +118,8 @@ void CheckVectorLines(ElementValues& values) {
     }
 }
 
-void CheckFill(const Catalogue& catalogue, ProblemList& problems, const FillElement& fill) {
-    ElementValues values = Common(catalogue, problems, fill.node, "a fill");
+void CheckFill(const XmlSource& file, ProblemList& problems, const FillElement& fill) {
+    ElementValues values = Common(file, problems, fill.node, "a fill");
     CheckPattern(values);
     values.Number("Angle", Type::Double);
     values.Number("XSpace", Type::Double, Rule::Positive);
@@ -141,9 +141,8 @@ void CheckFill(const Catalogue& catalogue, ProblemList& problems, const FillElem
     }
 }
 
-void CheckSurface(const Catalogue& catalogue, ProblemList& problems,
-                  const pugi::xml_node& element) {
-    ElementValues values = Common(catalogue, problems, element, "a surface material");
+void CheckSurface(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element) {
+    ElementValues values = Common(file, problems, element, "a surface material");
     valkor::ac::detail::ChildValueReader image(values.Child("ImageAttributes"));
     for (const char* field :
          {"Type", "AmbientReflection", "DiffuseReflection", "SpecularReflection", "Transparency",
@@ -174,9 +173,9 @@ void CheckSurface(const Catalogue& catalogue, ProblemList& problems,
     CheckTextureName(values, textureName, "the texture name");
 }
 
-void CheckBuildingMaterial(const Catalogue& catalogue, ProblemList& problems,
+void CheckBuildingMaterial(const XmlSource& file, ProblemList& problems,
                            const pugi::xml_node& element) {
-    ElementValues values = Common(catalogue, problems, element, "a building material");
+    ElementValues values = Common(file, problems, element, "a building material");
     values.Number("ConnPriority", Type::Long);
     for (const char* field : {"CutFill", "CutFillPen", "CutFillBackgroundPen", "CutMaterial"}) {
         values.Number(field, Type::Short);
@@ -187,9 +186,8 @@ void CheckBuildingMaterial(const Catalogue& catalogue, ProblemList& problems,
     }
 }
 
-void CheckComposite(const Catalogue& catalogue, ProblemList& problems,
-                    const pugi::xml_node& element) {
-    ElementValues values = Common(catalogue, problems, element, "a composite");
+void CheckComposite(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element) {
+    ElementValues values = Common(file, problems, element, "a composite");
     values.Number("TotalThickness", Type::Double, Rule::Positive);
     std::size_t skins = 0;
     for (const pugi::xml_node skin : element.children("Skin")) {
@@ -227,19 +225,19 @@ void CheckComposite(const Catalogue& catalogue, ProblemList& problems,
 
 }  // namespace
 
-void CheckAttributeValues(const Catalogue& catalogue, ProblemList& problems) {
-    const AttributeElements& elements = catalogue.Attributes();
+void CheckAttributeValues(const XmlSource& file, const AttributeElements& elements,
+                          ProblemList& problems) {
     for (const FillElement& fill : elements.fills) {
-        CheckFill(catalogue, problems, fill);
+        CheckFill(file, problems, fill);
     }
     for (const pugi::xml_node& surface : elements.surfaces) {
-        CheckSurface(catalogue, problems, surface);
+        CheckSurface(file, problems, surface);
     }
     for (const pugi::xml_node& material : elements.buildingMaterials) {
-        CheckBuildingMaterial(catalogue, problems, material);
+        CheckBuildingMaterial(file, problems, material);
     }
     for (const pugi::xml_node& composite : elements.composites) {
-        CheckComposite(catalogue, problems, composite);
+        CheckComposite(file, problems, composite);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Catalogue.hpp"
+#include "CatalogueElements.hpp"
 #include "Problem.hpp"
+#include "XmlSource.hpp"
 
 namespace brenk::validate {
 
@@ -10,6 +11,7 @@ namespace brenk::validate {
 // after its 16 digits) and what the host refuses (an empty name, names and texture names over
 // the host's 255 units, counts over its 16-bit fields, a composite whose separator lines do not
 // number its skins plus one). Each problem stands at the element holding the value.
-void CheckAttributeValues(const Catalogue& catalogue, ProblemList& problems);
+void CheckAttributeValues(const XmlSource& file, const AttributeElements& elements,
+                          ProblemList& problems);
 
 }  // namespace brenk::validate

@@ -1,6 +1,7 @@
 #include "Catalogue.hpp"
 
 #include <future>
+#include <utility>
 
 #include "CompositeAttribute.hpp"
 #include "LoadAttributeDatabase.hpp"
@@ -8,7 +9,8 @@
 
 namespace brenk::validate {
 
-Catalogue::Catalogue(const std::string& folder, bool concurrently) : folder(folder) {
+Catalogue::Catalogue(const std::string& folder, bool concurrently, const AttributeWork& work)
+    : folder(folder) {
     const auto readProducts = [folder] {
         return std::make_unique<XmlSource>(folder, kProductDBFileName);
     };
@@ -20,11 +22,17 @@ Catalogue::Catalogue(const std::string& folder, bool concurrently) : folder(fold
     attributeFile = std::make_unique<XmlSource>(folder, kAttributeFileName);
     valkor::ac::AttributeDatabase loadedAttributes =
         valkor::ac::LoadAttributeDatabase(attributeFile->Parsed());
+    attributes = IndexAttributeFile(attributeFile->Document());
+    if (work && concurrently) {
+        attributeWork =
+            std::async(std::launch::async, [this, work] { work(*attributeFile, attributes); });
+    } else if (work) {
+        work(*attributeFile, attributes);
+    }
     productFile = concurrently ? productsRead.get() : readProducts();
     ProductDB loadedProducts = LoadProductDB(productFile->Parsed());
     startup =
         std::make_unique<CatalogueStartup>(std::move(loadedAttributes), std::move(loadedProducts));
-    attributes = IndexAttributeFile(attributeFile->Document());
     products = IndexProductFile(productFile->Document());
     const valkor::ac::AttributeDatabase& database = startup->attributes;
     const auto& variations = startup->productDB.GetVariations();
@@ -37,6 +45,12 @@ Catalogue::Catalogue(const std::string& folder, bool concurrently) : folder(fold
              database.FindBuildingMaterial(ids.buildingMaterial).get(),
              database.FindComposite(ids.composites.empty() ? std::wstring() : ids.composites[0])
                  .get()});
+    }
+}
+
+void Catalogue::FinishAttributeWork() const {
+    if (attributeWork.valid()) {
+        attributeWork.get();
     }
 }
 

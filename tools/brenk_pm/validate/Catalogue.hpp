@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,11 +35,18 @@ struct NamedAttributes {
 // the parsed documents.
 class Catalogue {
 public:
+    // Work on the attribute file alone: its source and its elements, which stay valid as long
+    // as the catalogue.
+    using AttributeWork = std::function<void(const XmlSource& file, const AttributeElements&)>;
+
     // Throws what brenk-pm check throws, in the same order: the product file counts as not read
-    // when the attribute file cannot be loaded. With `concurrently`, the product file is read and
-    // parsed on another thread while the attribute file loads (its faults still count only
-    // after the attribute file's).
-    explicit Catalogue(const std::string& folder, bool concurrently = false);
+    // when the attribute file cannot be loaded. `attributeWork`, when given, runs as soon as the
+    // attribute file is loaded. With `concurrently`, the product file is read and parsed on
+    // another thread while the attribute file loads (its faults still count only after the
+    // attribute file's), and the attribute work runs on another thread while the product file
+    // loads; wait for it with FinishAttributeWork.
+    explicit Catalogue(const std::string& folder, bool concurrently = false,
+                       const AttributeWork& attributeWork = {});
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
 
@@ -47,6 +56,8 @@ public:
     // The loaded model after the start-up steps; its ErrorText is check's output.
     const CatalogueStartup& Startup() const { return *startup; }
     const AttributeElements& Attributes() const { return attributes; }
+    // Waits for the attribute work and rethrows what it threw; done when it ran on this thread.
+    void FinishAttributeWork() const;
     const ProductElements& Products() const { return products; }
 
     // The element of the loaded variation at `index` (the lists line up), or an empty node.
@@ -62,6 +73,8 @@ private:
     AttributeElements attributes;
     ProductElements products;
     std::vector<NamedAttributes> named;
+    // Declared last: a constructor that throws waits for the work before the files go.
+    mutable std::future<void> attributeWork;
 };
 
 }  // namespace brenk::validate

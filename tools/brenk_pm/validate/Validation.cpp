@@ -64,15 +64,22 @@ void RunChecks(const std::vector<Check>& checks, unsigned jobs, ProblemList& pro
 }  // namespace
 
 Validation ValidateCatalogue(const ValidationOptions& options) {
-    const Catalogue catalogue(options.dataFolder, options.jobs > 1);
+    // The attribute file's own checks need nothing of the product file: they run while it loads.
+    ProblemList attributeProblems;
+    const Catalogue catalogue(
+        options.dataFolder, options.jobs > 1,
+        [&attributeProblems](const XmlSource& file, const AttributeElements& elements) {
+            CheckAttributeValues(file, elements, attributeProblems);
+            CheckAttributeReferences(file, elements, attributeProblems);
+        });
     const LibraryParts library(options.dataFolder);
     Validation validation;
     validation.variations = catalogue.Startup().productDB.GetVariations().size();
+    catalogue.FinishAttributeWork();
+    validation.problems.Append(std::move(attributeProblems));
 
     RunChecks({[&](ProblemList& problems) { CheckFiles(catalogue, problems); },
                [&](ProblemList& problems) { ReportCheckLines(catalogue, problems); },
-               [&](ProblemList& problems) { CheckAttributeValues(catalogue, problems); },
-               [&](ProblemList& problems) { CheckAttributeReferences(catalogue, problems); },
                [&](ProblemList& problems) { CheckProductFile(catalogue, problems); },
                [&](ProblemList& problems) { CheckUsages(catalogue, library, problems); },
                [&](ProblemList& problems) { CheckNames(catalogue, problems); }},
