@@ -36,7 +36,7 @@ void RunChecks(const std::vector<Check>& checks, unsigned jobs, ProblemList& pro
             }
         }
     };
-    // The first check stays on this thread: the image library decodes icons there.
+    // This thread takes its share too.
     const std::size_t threads = std::min<std::size_t>(std::max(1U, jobs), checks.size());
     std::vector<std::thread> workers;
     try {
