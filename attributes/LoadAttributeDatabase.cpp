@@ -5,9 +5,18 @@
 
 namespace valkor::ac {
 
+namespace {
+
+constexpr const char* kRootQuery = "AttributeFile/RegisteredAttributes";
+
+}  // namespace
+
 AttributeDatabase LoadAttributeDatabase(const std::string& path) {
-    return ImportFromXmlFile<AttributeDatabase, ACAttributeImportContext>(
-        path, "AttributeFile/RegisteredAttributes");
+    return ImportFromXmlFile<AttributeDatabase, ACAttributeImportContext>(path, kRootQuery);
+}
+
+AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file) {
+    return ImportFromParsedXml<AttributeDatabase, ACAttributeImportContext>(file, kRootQuery);
 }
 
 }  // namespace valkor::ac

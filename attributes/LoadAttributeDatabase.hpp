@@ -3,6 +3,7 @@
 #include <string>
 
 #include "attributes/AttributeDatabase.hpp"
+#include "support/ParsedXmlFile.hpp"
 
 namespace valkor::ac {
 
@@ -11,5 +12,7 @@ namespace valkor::ac {
 // root is missing, and whatever the AttributeDatabase's reading throws; no partial database
 // survives. The returned database's error text is the load's problems followed by one "\n".
 AttributeDatabase LoadAttributeDatabase(const std::string& path);
+// The same from a file already read and parsed (the parse's own result is reported as above).
+AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file);
 
 }  // namespace valkor::ac

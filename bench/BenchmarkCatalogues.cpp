@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "tools/catalogue_generator/CatalogueGenerator.hpp"
 
@@ -12,10 +13,10 @@ namespace brenk::bench {
 
 namespace {
 
-std::vector<std::size_t> Scales() {
+std::vector<std::size_t> Scales(std::vector<std::size_t> defaultSizes) {
     const char* setting = std::getenv("BPM_BENCH_SCALES");
     if (setting == nullptr || *setting == '\0') {
-        return {6000, 60000, 300000};
+        return defaultSizes;
     }
     std::vector<std::size_t> scales;
     std::stringstream list(setting);
@@ -31,10 +32,10 @@ std::vector<std::size_t> Scales() {
 
 }  // namespace
 
-BenchmarkCatalogues::BenchmarkCatalogues()
+BenchmarkCatalogues::BenchmarkCatalogues(std::vector<std::size_t> defaultSizes)
     : root(std::filesystem::temp_directory_path() /
            ("bpm-bench-" + std::to_string(static_cast<long>(::getpid())))) {
-    for (const std::size_t variations : Scales()) {
+    for (const std::size_t variations : Scales(std::move(defaultSizes))) {
         Catalogue catalogue;
         catalogue.variations = variations;
         catalogue.folder = root / std::to_string(variations);

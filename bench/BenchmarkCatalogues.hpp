@@ -19,8 +19,8 @@ public:
     };
 
     // Sizes from the environment variable BPM_BENCH_SCALES (comma-separated variation counts),
-    // else 6,000, 60,000 and 300,000.
-    BenchmarkCatalogues();
+    // else `defaultSizes`.
+    explicit BenchmarkCatalogues(std::vector<std::size_t> defaultSizes = {6000, 60000, 300000});
     ~BenchmarkCatalogues();
     BenchmarkCatalogues(const BenchmarkCatalogues&) = delete;
     BenchmarkCatalogues& operator=(const BenchmarkCatalogues&) = delete;

@@ -99,4 +99,8 @@ ProductDB LoadProductDB(const std::string& path) {
     return valkor::ImportFromXmlFile<ProductDB, BrenkImportContext>(path, "Root");
 }
 
+ProductDB LoadProductDB(const valkor::ParsedXmlFile& file) {
+    return valkor::ImportFromParsedXml<ProductDB, BrenkImportContext>(file, "Root");
+}
+
 }  // namespace brenk

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/ProductDB.hpp"
+#include "support/ParsedXmlFile.hpp"
 
 namespace brenk {
 
@@ -12,5 +13,7 @@ namespace brenk {
 // no Root element, valkor::importers::PugiXmlImportException when a required value is missing,
 // and utf8::exception for malformed text; no database is returned then.
 ProductDB LoadProductDB(const std::string& path);
+// The same from a file already read and parsed (the parse's own result is reported as above).
+ProductDB LoadProductDB(const valkor::ParsedXmlFile& file);
 
 }  // namespace brenk

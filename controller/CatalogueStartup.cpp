@@ -1,6 +1,7 @@
 #include "controller/CatalogueStartup.hpp"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "attributes/LoadAttributeDatabase.hpp"
@@ -33,6 +34,12 @@ CatalogueStartup::CatalogueStartup(const std::string& dataFolder)
     : attributes(valkor::ac::LoadAttributeDatabase(
           valkor::ac::interop::DataFilePath(dataFolder, kAttributeFileName))),
       productDB(LoadProductDB(valkor::ac::interop::DataFilePath(dataFolder, kProductDBFileName))) {
+    CheckAndBindCatalogue(productDB, attributes, *this);
+}
+
+CatalogueStartup::CatalogueStartup(valkor::ac::AttributeDatabase loadedAttributes,
+                                   ProductDB loadedProductDB)
+    : attributes(std::move(loadedAttributes)), productDB(std::move(loadedProductDB)) {
     CheckAndBindCatalogue(productDB, attributes, *this);
 }
 

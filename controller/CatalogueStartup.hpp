@@ -21,6 +21,8 @@ inline constexpr char kLibraryFileName[] = "Brenk_2014.lib";
 class CatalogueStartup : public valkor::HasErrorStream {
 public:
     explicit CatalogueStartup(const std::string& dataFolder);
+    // The same steps after both files were loaded by the caller (attribute file first, as above).
+    CatalogueStartup(valkor::ac::AttributeDatabase loadedAttributes, ProductDB loadedProductDB);
 
     valkor::ac::AttributeDatabase attributes;
     ProductDB productDB;

@@ -29,50 +29,60 @@ const char* NumberStart(const char* text) {
 }
 
 template <class T>
-T ParseInteger(const char* text) {
-    if (text == nullptr) {
-        return 0;
+NumberScan<T> Scanned(const char* first, std::from_chars_result result, T value) {
+    NumberScan<T> scan;
+    if (result.ec == std::errc()) {
+        scan.value = value;
+        scan.status = NumberScan<T>::Status::Read;
+        scan.end = result.ptr;
+    } else if (result.ec == std::errc::result_out_of_range) {
+        scan.status = NumberScan<T>::Status::OutOfRange;
+        scan.end = first;
+    } else {
+        scan.end = first;
     }
+    return scan;
+}
+
+template <class T>
+NumberScan<T> ScanInteger(const char* text) {
     const char* first = NumberStart(text);
     T value = 0;
-    const auto [end, error] = std::from_chars(first, first + std::strlen(first), value);
-    static_cast<void>(end);
-    return error == std::errc() ? value : T{0};
+    const std::from_chars_result result = std::from_chars(first, first + std::strlen(first), value);
+    return Scanned(first, result, value);
 }
 
 }  // namespace
 
 template <>
-std::int16_t ParseNumber<std::int16_t>(const char* text) {
-    return ParseInteger<std::int16_t>(text);
+NumberScan<std::int16_t> ScanNumber<std::int16_t>(const char* text) {
+    return ScanInteger<std::int16_t>(text);
 }
 
 template <>
-std::int32_t ParseNumber<std::int32_t>(const char* text) {
-    return ParseInteger<std::int32_t>(text);
+NumberScan<std::int32_t> ScanNumber<std::int32_t>(const char* text) {
+    return ScanInteger<std::int32_t>(text);
 }
 
 template <>
-long ParseNumber<long>(const char* text) {
-    return ParseInteger<long>(text);
+NumberScan<long> ScanNumber<long>(const char* text) {
+    return ScanInteger<long>(text);
 }
 
 template <>
-double ParseNumber<double>(const char* text) {
-    if (text == nullptr) {
-        return 0.0;
-    }
+NumberScan<double> ScanNumber<double>(const char* text) {
     const char* first = NumberStart(text);
     // Stream extraction knows no "inf", "nan" or hexadecimal forms; only digits start a number.
     const char* digits = *first == '-' ? first + 1 : first;
     if (!IsDigit(*digits) && !(*digits == '.' && IsDigit(digits[1]))) {
-        return 0.0;
+        NumberScan<double> scan;
+        scan.end = first;
+        return scan;
     }
     double value = 0.0;
-    const auto [end, error] =
+    const std::from_chars_result result =
         std::from_chars(first, first + std::strlen(first), value, std::chars_format::general);
-    static_cast<void>(end);
-    return error == std::errc() ? value : 0.0;
+    return Scanned(first, result, value);
 }
 
 }  // namespace valkor::importers

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -27,6 +28,11 @@ std::filesystem::path TempFolder::Write(const std::string& name, const std::stri
     const std::filesystem::path file = path / name;
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace bpm::testing

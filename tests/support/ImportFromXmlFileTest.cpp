@@ -204,5 +204,19 @@ TEST(ImportFromXmlFileTest, DetectsTheEncodingAndAcceptsAnAccentedPath) {
     EXPECT_EQ(database.ErrorText(), "\n");
 }
 
+TEST(ImportFromXmlFileTest, AFileParsedOnceServesSeveralReadersLikeTheFileItself) {
+    const TempFile file("items.xml", "<Data><Items><Item Id='4'>bad</Item></Items></Data>\n<");
+    const ParsedXmlFile parsed(file.Path());
+    EXPECT_EQ(parsed.Path(), file.Path());
+    EXPECT_FALSE(parsed.Result());
+    const ItemDatabase once = ImportFromParsedXml<ItemDatabase, ItemContext>(parsed, "Data/Items");
+    const ItemDatabase again = ImportFromParsedXml<ItemDatabase, ItemContext>(parsed, "Data/Items");
+    EXPECT_EQ(once.ErrorText(), Load(file.Path()).ErrorText());
+    EXPECT_EQ(again.ErrorText(), once.ErrorText());
+    EXPECT_EQ(again.items, std::vector<std::string>{"bad"});
+    // The element's name stands where the file has it.
+    EXPECT_EQ(parsed.Document().child("Data").child("Items").offset_debug(), 7);
+}
+
 }  // namespace
 }  // namespace bpm::testing

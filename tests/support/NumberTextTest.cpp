@@ -120,5 +120,18 @@ TEST(NumberTextTest, Double) {
     });
 }
 
+TEST(NumberTextTest, AScanSaysWhyItReadsZeroAndWhereTheNumberEnds) {
+    using Status = NumberScan<std::int16_t>::Status;
+    const char* text = " 12cm";
+    const NumberScan<std::int16_t> read = ScanNumber<std::int16_t>(text);
+    EXPECT_EQ(read.status, Status::Read);
+    EXPECT_EQ(read.value, 12);
+    EXPECT_EQ(read.end, text + 3);
+    EXPECT_EQ(ScanNumber<std::int16_t>("40000").status, Status::OutOfRange);
+    EXPECT_EQ(ScanNumber<std::int16_t>("abc").status, Status::NotANumber);
+    EXPECT_EQ(ScanNumber<double>("1e400").status, NumberScan<double>::Status::OutOfRange);
+    EXPECT_EQ(ScanNumber<double>("inf").status, NumberScan<double>::Status::NotANumber);
+}
+
 }  // namespace
 }  // namespace bpm::testing

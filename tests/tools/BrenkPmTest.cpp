@@ -146,7 +146,7 @@ TEST_P(BrenkPmFailure, EndsWithStatusTwoTheExceptionTextOnStandardErrorAndNothin
         expected += "\nWhile reading " + InFolder(failing.readFile, catalogue.Dir()) +
                     ", the loaders had collected no lines.";
     }
-    for (const char* command : {"check", "dump"}) {
+    for (const char* command : {"check", "dump", "validate"}) {
         const auto result = BrenkPm({command, "--data", catalogue.Dir()});
         EXPECT_EQ(result.exitCode, 2) << command;
         EXPECT_EQ(result.out, "") << command;

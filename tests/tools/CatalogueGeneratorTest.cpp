@@ -27,12 +27,7 @@ CatalogueReport Check(const CatalogueText& text) {
     return CheckCatalogue(text.attributeFile, text.productFile);
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-using TemporaryFolder = TempFolder;
+using TemporaryFolder = bpm::testing::TempFolder;
 
 TEST(CatalogueGenerator, SampleIsCleanAndHasTheCatalogueShape) {
     const CatalogueReport report = Check(GenerateCatalogue({}));
@@ -73,8 +68,10 @@ TEST(CatalogueGenerator, SameOptionsGiveTheSameBytesInMemoryAndOnDisk) {
 
     TemporaryFolder folder;
     WriteCatalogue(options, folder.Path() / "catalogue");
-    EXPECT_EQ(ReadFile(folder.Path() / "catalogue" / kAttributeFileName), first.attributeFile);
-    EXPECT_EQ(ReadFile(folder.Path() / "catalogue" / kProductFileName), first.productFile);
+    EXPECT_EQ(bpm::testing::ReadWholeFile(folder.Path() / "catalogue" / kAttributeFileName),
+              first.attributeFile);
+    EXPECT_EQ(bpm::testing::ReadWholeFile(folder.Path() / "catalogue" / kProductFileName),
+              first.productFile);
 }
 
 TEST(CatalogueGenerator, ScaledCataloguesHaveExactlyTheTargetAndStayClean) {

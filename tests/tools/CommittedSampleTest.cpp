@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/common/TempFolder.hpp"
 #include "tests/tools/CatalogueCheck.hpp"
 #include "tools/catalogue_generator/CatalogueGenerator.hpp"
 
@@ -21,11 +22,6 @@ using namespace brenk;
 using namespace brenk::generator;
 
 const std::filesystem::path kSampleFolder = std::filesystem::path(BPM_SOURCE_DIR) / "data/sample";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 unsigned BigEndian(const std::string& bytes, std::size_t at, std::size_t count) {
     unsigned value = 0;
@@ -58,9 +54,12 @@ std::pair<unsigned, unsigned> ImageSize(const std::string& bytes) {
 TEST(CommittedSample, IsWhatTheGeneratorWrites) {
     const CatalogueText expected = GenerateCatalogue({});
     // On a difference, rerun scripts/make-sample-data and commit its output.
-    EXPECT_TRUE(ReadFile(kSampleFolder / kAttributeFileName) == expected.attributeFile);
-    EXPECT_TRUE(ReadFile(kSampleFolder / kProductFileName) == expected.productFile);
-    EXPECT_TRUE(ReadFile(kSampleFolder / kLibraryFileName) == expected.libraryFile);
+    EXPECT_TRUE(bpm::testing::ReadWholeFile(kSampleFolder / kAttributeFileName) ==
+                expected.attributeFile);
+    EXPECT_TRUE(bpm::testing::ReadWholeFile(kSampleFolder / kProductFileName) ==
+                expected.productFile);
+    EXPECT_TRUE(bpm::testing::ReadWholeFile(kSampleFolder / kLibraryFileName) ==
+                expected.libraryFile);
 }
 
 TEST(CommittedSample, IconsAreTheOnesTheCatalogueNamesInTheirSizes) {
@@ -75,7 +74,8 @@ TEST(CommittedSample, IconsAreTheOnesTheCatalogueNamesInTheirSizes) {
         SCOPED_TRACE(icon.fileName);
         tabled.insert(icon.fileName);
         extensions.insert(std::filesystem::path(icon.fileName).extension().string());
-        const std::string bytes = ReadFile(kSampleFolder / "Icons" / icon.fileName);
+        const std::string bytes =
+            bpm::testing::ReadWholeFile(kSampleFolder / "Icons" / icon.fileName);
         totalBytes += bytes.size();
         EXPECT_EQ(ImageSize(bytes), std::make_pair(static_cast<unsigned>(icon.width),
                                                    static_cast<unsigned>(icon.height)));

@@ -1,6 +1,5 @@
 #include "tools/brenk_pm/CreateCommand.hpp"
 
-#include <array>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/VariationUsage.hpp"
@@ -11,6 +13,7 @@
 #include "tools/brenk_pm/CreateCommand.hpp"
 #include "tools/brenk_pm/DataFolder.hpp"
 #include "tools/brenk_pm/DialogCommand.hpp"
+#include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
 namespace {
 
@@ -58,6 +61,22 @@ int main(int argc, char** argv) {
     CLI::App* dump = app.add_subcommand(
         "dump", "Print the loaded catalogue as one JSON document (exit statuses as for check)");
     addDataOption(dump);
+
+    brenk::validate::ValidateRequest validate;
+    CLI::App* validateCommand = app.add_subcommand(
+        "validate",
+        "Check the catalogue for release: everything check reports, and every fault the add-on "
+        "would only show an architect, each at its file, line and column (exit 0: no error, 1: "
+        "errors, or warnings with --strict, 2: the load failed)");
+    addDataOption(validateCommand);
+    validateCommand->add_option("--format", validate.format, "text (default) or json")
+        ->check(CLI::IsMember({"text", "json"}));
+    validateCommand->add_flag("--strict", validate.strict, "Warnings make the exit status 1 too");
+    validateCommand
+        ->add_option("--jobs", validate.jobs,
+                     "Threads of the checks and the dry run (default: one per core, " +
+                         std::to_string(std::max(1U, std::thread::hardware_concurrency())) + ")")
+        ->check(CLI::PositiveNumber);
 
     CreateRequest create;
     CLI::App* createCommand = app.add_subcommand(
@@ -117,6 +136,10 @@ int main(int argc, char** argv) {
     }
     if (check->parsed()) {
         return RunGuarded([&] { return Check(dataFolder); });
+    }
+    if (validateCommand->parsed()) {
+        validate.dataFolder = dataFolder;
+        return RunGuarded([&] { return brenk::validate::RunValidate(validate); });
     }
     if (createCommand->parsed()) {
         create.dataFolder = dataFolder;

@@ -63,8 +63,11 @@ AttributeBuilder::AttributeBuilder() {
     }
 }
 
-std::string AttributeBuilder::Surface(const MaterialRecipe& material, const ColourRecipe& colour) {
-    return attributes.surfaces[static_cast<std::size_t>(SurfaceIndex(material, &colour) - 1)].name;
+std::string AttributeBuilder::Surface(const MaterialRecipe& material, const ColourRecipe& colour,
+                                      const LayoutRecipe& layout) {
+    const bool plain = std::string_view(layout.id) == kBasicLayout;
+    const int index = SurfaceIndex(material, &colour, plain ? nullptr : &layout);
+    return attributes.surfaces[static_cast<std::size_t>(index - 1)].name;
 }
 
 std::string AttributeBuilder::ImageFill(const MaterialRecipe& material,
@@ -157,10 +160,14 @@ int AttributeBuilder::AddFill(FillSpec fill) {
     return index;
 }
 
-int AttributeBuilder::SurfaceIndex(const MaterialRecipe& material, const ColourRecipe* colour) {
+int AttributeBuilder::SurfaceIndex(const MaterialRecipe& material, const ColourRecipe* colour,
+                                   const LayoutRecipe* layout) {
     std::string name = std::string("Brenk felület - ") + material.name;
     if (colour != nullptr) {
         name += std::string(" ") + colour->name;
+    }
+    if (layout != nullptr) {
+        name += std::string(" - ") + layout->name;
     }
     if (auto found = surfaces.find(name); found != surfaces.end()) {
         return found->second;
@@ -179,8 +186,9 @@ int AttributeBuilder::SurfaceIndex(const MaterialRecipe& material, const ColourR
     surface.surfaceColor = rgb;
     surface.specularColor = Lighter(rgb);
     surface.emissionColor = {0, 0, 0};
-    // The catalogue binds each variation's plan fill here; until then the cut hatch stands in.
-    surface.fill = fills.at(CutFillName(material));
+    // The catalogue binds each variation's plan fill here; until then the pattern's plan fill or,
+    // for a plain surface, the cut hatch stands in.
+    surface.fill = fills.at(layout != nullptr ? LayoutFillName(*layout) : CutFillName(material));
     surface.fillColor = kSurfaceFillPen;
     surface.textureStatus = 1;
     surface.textureSizeX = 1;

@@ -17,8 +17,11 @@ class AttributeBuilder {
 public:
     AttributeBuilder();
 
-    // Surface of a material in a catalogue colour.
-    std::string Surface(const MaterialRecipe& material, const ColourRecipe& colour);
+    // Surface of a material in a catalogue colour, hatched with a laying pattern's plan fill. The
+    // start-up binds each variation's plan fill to its surface, so variations of different
+    // patterns need surfaces of their own; the basic pattern's is the colour's plain surface.
+    std::string Surface(const MaterialRecipe& material, const ColourRecipe& colour,
+                        const LayoutRecipe& layout);
     std::string ImageFill(const MaterialRecipe& material, const ColourRecipe& colour);
     // The building material of a product; its cut surface is the product's first colour.
     std::string ProductMaterial(const ProductRecipe& product);
@@ -32,7 +35,8 @@ private:
     struct Layer;
 
     int AddFill(FillSpec fill);
-    int SurfaceIndex(const MaterialRecipe& material, const ColourRecipe* colour);
+    int SurfaceIndex(const MaterialRecipe& material, const ColourRecipe* colour,
+                     const LayoutRecipe* layout = nullptr);
     int AddBuildingMaterial(const std::string& name, const std::string& id,
                             const std::string& description, const MaterialRecipe& material,
                             int cutMaterial);

@@ -125,7 +125,7 @@ private:
             variation.tooltip += " cm";
         }
         variation.tooltip += std::string(", ") + colour.name;
-        if (std::string_view(layout.id) != "alap") {
+        if (std::string_view(layout.id) != kBasicLayout) {
             variation.tooltip += std::string(", ") + layout.name;
         }
         variation.thickness = thickness;
@@ -142,7 +142,7 @@ private:
             variation.gsmObject = product.gsmObject;
         }
         if ((product.usages & kSurfaceUsages) != 0) {
-            variation.surfaceMaterial = attributes.Surface(material, colour);
+            variation.surfaceMaterial = attributes.Surface(material, colour, layout);
             variation.fill2D = LayoutFillName(layout);
         }
         if (product.bitmap2DEnabled) {

@@ -16,12 +16,13 @@ constexpr unsigned M = kMesh;
 constexpr unsigned O = kObject;
 constexpr unsigned K = kSkylight;
 
-// The two 2D switches of a product's variations.
+// The two 2D switches of a product's variations. Without either the dialog offers no 2D symbol
+// at all, which a fill usage cannot do without: it takes its fill from the symbol.
 struct Switches {
     bool bitmap2D;
     bool empty2D;
 };
-constexpr Switches kVectorOnly{false, false};
+constexpr Switches kNoChoice{false, false};
 constexpr Switches kBitmap{true, false};
 constexpr Switches kEmpty{false, true};
 constexpr Switches kBoth{true, true};
@@ -74,7 +75,7 @@ TypeRecipe BuildingConstruction() {
                      Product("MB-FB-44", "Falazóblokk 44 Profi", "falazoblokk-44-profi", "tegla",
                              {44}, "natur", "futosor kereszt", W, kBoth, Structure::MasonryWall),
                      Product("MB-FB-HS", "Hőszigetelt falazóblokk HS", "", "tegla", {38, 44},
-                             "natur", "futosor", W, kVectorOnly, Structure::MasonryWall),
+                             "natur", "futosor", W, kNoChoice, Structure::MasonryWall),
                  }},
                 {"MB-VF",
                  "Válaszfalelemek",
@@ -104,7 +105,7 @@ TypeRecipe BuildingConstruction() {
                  "falazat",
                  {
                      Product("MB-FR-KB", "Kerámia béléstestes födém", "keramia-belestestes-fodem",
-                             "tegla", {19, 23}, "natur", "alap", S, kVectorOnly, Structure::Floor),
+                             "tegla", {19, 23}, "natur", "alap", S, kNoChoice, Structure::Floor),
                      Product("MB-FR-PN", "Előregyártott födémpanel", "", "beton", {16, 20, 25},
                              "szurke", "alap", S | R, kBitmap, Structure::Floor),
                  }},
@@ -123,34 +124,34 @@ TypeRecipe Chimneys() {
              "kemeny",
              {
                  Product("KE-EJ-16", "Kémény 1J Ø16", "kemeny-1j-16", "konnyubeton", {36}, "szurke",
-                         "alap", O | W, kVectorOnly, Structure::None, "Brenk_Kemeny_1J_16"),
+                         "alap", O | W, kNoChoice, Structure::None, "Brenk_Kemeny_1J_16"),
                  Product("KE-EJ-20", "Kémény 1J Ø20", "kemeny-1j-20", "konnyubeton", {40}, "szurke",
                          "alap", O | W, kEmpty, Structure::None, "Brenk_Kemeny_1J_20"),
                  Product("KE-EJ-25", "Kémény 1J Ø25", "", "konnyubeton", {45}, "szurke", "alap",
-                         O | W, kVectorOnly, Structure::None, "Brenk_Kemeny_1J_25"),
+                         O | W, kNoChoice, Structure::None, "Brenk_Kemeny_1J_25"),
              }},
             {"KE-KJ",
              "Kétjáratú és szellőzős kémények",
              "kemeny",
              {
                  Product("KE-KJ-1616", "Kémény 2J Ø16+Ø16", "kemeny-2j-16-16", "konnyubeton", {60},
-                         "szurke", "alap", O | W, kVectorOnly, Structure::None,
+                         "szurke", "alap", O | W, kNoChoice, Structure::None,
                          "Brenk_Kemeny_2J_16_16"),
                  Product("KE-KJ-18SZ", "Kémény 1J Ø18 szellőzővel", "", "konnyubeton", {52},
-                         "szurke", "alap", O, kVectorOnly, Structure::None,
+                         "szurke", "alap", O, kNoChoice, Structure::None,
                          "Brenk_Kemeny_1J_18_Szellozo"),
                  Product("KE-KJ-GY", "Gyűjtőkémény", "", "konnyubeton", {50}, "szurke", "alap", O,
-                         kVectorOnly, Structure::None, "Brenk_Gyujtokemeny"),
+                         kNoChoice, Structure::None, "Brenk_Gyujtokemeny"),
              }},
             {"KE-KF",
              "Kéményfejek",
              "kemeny",
              {
                  Product("KE-KF-KL", "Klinker kéményfej", "klinker-kemenyfej", "klinker", {12},
-                         "voros antik grafit barna", "futosor kereszt", O, kVectorOnly,
+                         "voros antik grafit barna", "futosor kereszt", O, kNoChoice,
                          Structure::None, "Brenk_Kemenyfej_Klinker"),
                  Product("KE-KF-VA", "Vakolt kéményfej", "", "konnyubeton", {8},
-                         "feher szurke homok", "alap", O, kVectorOnly, Structure::None,
+                         "feher szurke homok", "alap", O, kNoChoice, Structure::None,
                          "Brenk_Kemenyfej_Vakolt"),
              }},
             {"KE-TA",
@@ -158,9 +159,9 @@ TypeRecipe Chimneys() {
              "kemeny",
              {
                  Product("KE-TA-AJ", "Kéménytisztító ajtó", "", "beton", {2}, "fekete", "alap", O,
-                         kVectorOnly, Structure::None, "Brenk_Kemenyajto"),
+                         kNoChoice, Structure::None, "Brenk_Kemenyajto"),
                  Product("KE-TA-EK", "Esővédő kalap", "esovedo-kalap", "beton", {3},
-                         "grafit fekete", "alap", O, kVectorOnly, Structure::None,
+                         "grafit fekete", "alap", O, kNoChoice, Structure::None,
                          "Brenk_Esovedo_Kalap"),
              }},
         }};
@@ -192,7 +193,7 @@ TypeRecipe RoofSystems() {
                          "natur antik grafit fekete", "soros kotesben", R | F, kBoth,
                          Structure::Roof),
                  Product("TE-HO-NM", "Tetőcserép Nagyhornyolt", "", "cserep", {2.2},
-                         "natur mediterran grafit", "soros", R, kVectorOnly, Structure::Roof),
+                         "natur mediterran grafit", "soros", R, kNoChoice, Structure::Roof),
                  Product("TE-HO-BP", "Betoncserép Perla", "betoncserep-perla", "beton", {2.5},
                          "grafit barna voros fekete", "soros kotesben", R | F, kBitmap,
                          Structure::Roof),
@@ -202,14 +203,14 @@ TypeRecipe RoofSystems() {
              "teto",
              {
                  Product("TE-KI-TA55", "Tetőablak 55x78", "tetoablak-55x78", "fa", {5},
-                         "grafit barna", "alap", K, kVectorOnly, Structure::None,
+                         "grafit barna", "alap", K, kNoChoice, Structure::None,
                          "Brenk_Tetoablak_55x78"),
                  Product("TE-KI-TA78", "Tetőablak 78x118", "", "fa", {5}, "grafit barna", "alap",
-                         K | O, kVectorOnly, Structure::None, "Brenk_Tetoablak_78x118"),
+                         K | O, kNoChoice, Structure::None, "Brenk_Tetoablak_78x118"),
                  Product("TE-KI-SZ", "Szellőzőcserép", "", "cserep", {2}, "natur voros grafit",
-                         "alap", O, kVectorOnly, Structure::None, "Brenk_Szellozocserep"),
+                         "alap", O, kNoChoice, Structure::None, "Brenk_Szellozocserep"),
                  Product("TE-KI-GE", "Gerinccserép", "gerinccserep", "cserep", {2},
-                         "natur voros antik grafit", "alap", O, kVectorOnly, Structure::None,
+                         "natur voros antik grafit", "alap", O, kNoChoice, Structure::None,
                          "Brenk_Gerinccserep"),
              }},
         }};
@@ -247,7 +248,7 @@ TypeRecipe Paving() {
                  "terko",
                  {
                      Product("TB-JL-30", "Járdalap 30x30", "", "beton", {5}, "szurke homok grafit",
-                             "soros atlos", S | M | F, kVectorOnly, Structure::Paving),
+                             "soros atlos", S | M | F, kEmpty, Structure::Paving),
                      Product("TB-JL-40", "Járdalap 40x40", "jardalap-40x40", "beton", {5},
                              "szurke homok grafit", "soros atlos", S | M | F, kEmpty,
                              Structure::Paving),
@@ -257,9 +258,9 @@ TypeRecipe Paving() {
                  "terko",
                  {
                      Product("TB-SZ-KE", "Kerti szegélykő", "", "beton", {5}, "szurke grafit homok",
-                             "alap", W | O, kVectorOnly, Structure::None, "Brenk_Kerti_Szegely"),
+                             "alap", W | O, kNoChoice, Structure::None, "Brenk_Kerti_Szegely"),
                      Product("TB-SZ-UT", "Útszegély", "utszegely", "beton", {15}, "szurke grafit",
-                             "alap", W | O, kVectorOnly, Structure::None, "Brenk_Utszegely"),
+                             "alap", W | O, kNoChoice, Structure::None, "Brenk_Utszegely"),
                  }},
             }};
 }
@@ -276,11 +277,11 @@ TypeRecipe EnvironmentalProducts() {
              "vizelvezetes",
              {
                  Product("KT-VE-F10", "Folyóka 100", "folyoka-100", "beton", {10}, "szurke grafit",
-                         "alap", O | F, kVectorOnly, Structure::None, "Brenk_Folyoka_100"),
+                         "alap", O | F, kEmpty, Structure::None, "Brenk_Folyoka_100"),
                  Product("KT-VE-F15", "Folyóka 150", "", "beton", {15}, "szurke grafit", "alap",
                          O | F, kBoth, Structure::None, "Brenk_Folyoka_150"),
                  Product("KT-VE-SA", "Szikkasztó akna", "szikkaszto-akna", "beton", {100}, "szurke",
-                         "alap", O, kVectorOnly, Structure::None, "Brenk_Szikkaszto_Akna"),
+                         "alap", O, kNoChoice, Structure::None, "Brenk_Szikkaszto_Akna"),
              }},
             {"KT-TF",
              "Támfalelemek",
@@ -290,7 +291,7 @@ TypeRecipe EnvironmentalProducts() {
                          "szurke homok okker", "futosor vadkotes", W | O, kEmpty,
                          Structure::Retaining, "Brenk_Tamfalelem_25"),
                  Product("KT-TF-NL", "Növényládás támfalelem", "", "beton", {40}, "szurke homok",
-                         "alap", O | W, kVectorOnly, Structure::Retaining,
+                         "alap", O | W, kNoChoice, Structure::Retaining,
                          "Brenk_Novenyladas_Tamfal"),
              }},
             {"KT-GY",
@@ -320,23 +321,23 @@ TypeRecipe SpecialProducts() {
                          "homok antik grafit", "futosor vadkotes", W | O, kBitmap, Structure::Fence,
                          "Brenk_Keritesoszlop"),
                  Product("SP-KR-OF", "Oszlopfedlap", "", "beton", {6}, "homok antik grafit", "alap",
-                         O, kVectorOnly, Structure::None, "Brenk_Oszlopfedlap"),
+                         O, kNoChoice, Structure::None, "Brenk_Oszlopfedlap"),
              }},
             {"SP-KG",
              "Kerti grillek és kandallók",
              "kemeny",
              {
                  Product("SP-KG-GR", "Kerti grill", "kerti-grill", "klinker", {40}, "voros antik",
-                         "alap", O, kVectorOnly, Structure::None, "Brenk_Kerti_Grill"),
+                         "alap", O, kNoChoice, Structure::None, "Brenk_Kerti_Grill"),
                  Product("SP-KG-KA", "Kerti kandalló", "", "klinker", {60}, "voros antik", "alap",
-                         O, kVectorOnly, Structure::None, "Brenk_Kerti_Kandallo"),
+                         O, kNoChoice, Structure::None, "Brenk_Kerti_Kandallo"),
              }},
             {"SP-AK",
              "Áthidalók és koszorúelemek",
              "falazat",
              {
                  Product("SP-AK-AT", "Kerámia áthidaló", "keramia-athidalo", "tegla", {12}, "natur",
-                         "alap", W | S, kVectorOnly, Structure::None),
+                         "alap", W | S, kNoChoice, Structure::None),
                  Product("SP-AK-KO", "Hőszigetelt koszorúelem", "", "tegla", {30, 38}, "natur",
                          "alap", W, kBoth, Structure::MasonryWall),
              }},

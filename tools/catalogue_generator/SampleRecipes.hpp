@@ -106,6 +106,9 @@ const MaterialRecipe& Material(std::string_view key);
 // A number as Hungarian display texts write it, with a decimal comma ("2,5").
 std::string DisplayNumber(double value);
 
+// The laying pattern of products laid in one way only; their names leave it out.
+inline constexpr std::string_view kBasicLayout = "alap";
+
 inline constexpr const char* kWebsiteRoot = "https://brenk.example/termekek/";
 
 }  // namespace brenk::generator::sample

@@ -1,0 +1,244 @@
+#include "tools/brenk_pm/validate/AttributeValueChecks.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "platform/host/AttributeRecords.hpp"
+#include "support/XmlQuery.hpp"
+#include "tools/brenk_pm/validate/ElementValues.hpp"
+
+namespace brenk::validate {
+
+namespace {
+
+using Rule = NumberRule;
+using Type = NumberType;
+
+// The host's name fields hold 255 UTF-16 units and a terminator.
+constexpr std::size_t kLongestHostName = platform::NameFieldUnits - 1;
+constexpr std::size_t kMostSkins = std::numeric_limits<std::int16_t>::max();
+// A fill line's part count is 16 bits and counts a dash and a gap each.
+constexpr std::size_t kMostDashPairs = std::numeric_limits<std::int16_t>::max() / 2;
+
+std::string_view NameOf(const pugi::xml_node& element) {
+    return element.attribute("Name").value();
+}
+
+void CheckHostName(ElementValues& values, std::string_view name, const char* what) {
+    if (name.empty()) {
+        values.Error(ProblemKind::Host, values.Element(),
+                     std::string("the host refuses ") + what + " without a name");
+    } else if (const std::size_t length = Utf16Length(name); length > kLongestHostName) {
+        values.Error(ProblemKind::Host, values.Element(),
+                     std::string("the name of ") + what + " is " + std::to_string(length) +
+                         " UTF-16 units long; the host holds at most 255");
+    }
+}
+
+void CheckTextureName(ElementValues& values, const pugi::xml_node& node, const char* field) {
+    if (!node) {
+        return;
+    }
+    const std::string_view name = valkor::importers::detail::NodeText(pugi::xpath_node(node));
+    if (const std::size_t length = Utf16Length(name); length > kLongestHostName) {
+        values.Error(ProblemKind::Host, node,
+                     std::string(field) + " is " + std::to_string(length) +
+                         " UTF-16 units long; the host holds at most 255");
+    }
+}
+
+// The common part of every attribute: the index and the name.
+ElementValues Common(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element,
+                     const char* what) {
+    const std::string_view name = NameOf(element);
+    ElementValues values(file, problems, element, {name});
+    values.AttributeNumber("Idx", Type::Int);
+    CheckHostName(values, name, what);
+    return values;
+}
+
+void CheckCoordinate(ElementValues& values, const pugi::xml_node& node, std::string_view x,
+                     std::string_view y) {
+    values.NumberAt(FirstChild(node, "X"), {x}, Type::Double);
+    values.NumberAt(FirstChild(node, "Y"), {y}, Type::Double);
+}
+
+void CheckPattern(ElementValues& values) {
+    const pugi::xml_node pattern = values.Child("Pattern");
+    const std::string_view text = pattern.text().get();
+    constexpr std::size_t kDigits = 16;
+    if (text.size() <= kDigits) {
+        return;
+    }
+    const std::string_view rest = text.substr(kDigits);
+    if (rest.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+        values.Warning(ProblemKind::Value, pattern,
+                       "Pattern " + Quoted(text) + " has " + std::to_string(rest.size()) +
+                           " characters after its 16 hexadecimal digits, which the add-on "
+                           "ignores");
+    }
+}
+
+void CheckSymbolLines(ElementValues& values) {
+    for (const pugi::xml_node data : values.Element().children("SymbolFillData")) {
+        for (const pugi::xml_node line : data.children("SFLine")) {
+            CheckCoordinate(values, FirstChild(line, "BeginCoord"), "SFLine/BeginCoord/X",
+                            "SFLine/BeginCoord/Y");
+            CheckCoordinate(values, FirstChild(line, "EndCoord"), "SFLine/EndCoord/X",
+                            "SFLine/EndCoord/Y");
+        }
+    }
+}
+
+void CheckVectorLines(ElementValues& values) {
+    constexpr std::string_view kLine = "OffsetedFillLine";
+    for (const pugi::xml_node data : values.Element().children("VectorFillData")) {
+        for (const pugi::xml_node line : data.children("OffsetedFillLine")) {
+            valkor::ac::detail::ChildValueReader lineValues(line);
+            values.NumberAt(lineValues.Find("Frequency"), {kLine, "Frequency"}, Type::Double,
+                            Rule::Positive);
+            values.NumberAt(lineValues.Find("Angle"), {kLine, "Angle"}, Type::Double);
+            values.NumberAt(lineValues.Find("OffsetLine"), {kLine, "OffsetLine"}, Type::Double);
+            CheckCoordinate(values, lineValues.Find("Offset"), "OffsetedFillLine/Offset/X",
+                            "OffsetedFillLine/Offset/Y");
+            std::size_t parts = 0;
+            for (const pugi::xml_node part : line.children("LinePartLen")) {
+                values.NumberAt(part, {kLine, "LinePartLen"}, Type::Double);
+                ++parts;
+            }
+            if (parts / 2 > kMostDashPairs) {
+                values.Error(ProblemKind::Host, line,
+                             "the fill line has " + std::to_string(parts / 2) +
+                                 " dashes; the host's 16-bit part count holds at most " +
+                                 std::to_string(kMostDashPairs));
+            }
+        }
+    }
+}
+
+void CheckFill(const XmlSource& file, ProblemList& problems, const FillElement& fill) {
+    ElementValues values = Common(file, problems, fill.node, "a fill");
+    CheckPattern(values);
+    values.Number("Angle", Type::Double);
+    values.Number("XSpace", Type::Double, Rule::Positive);
+    values.Number("YSpace", Type::Double, Rule::Positive);
+    CheckCoordinate(values, values.Child("C1"), "C1/X", "C1/Y");
+    CheckCoordinate(values, values.Child("C2"), "C2/X", "C2/Y");
+    if (fill.symbol) {
+        CheckSymbolLines(values);
+    }
+    if (fill.vector) {
+        CheckVectorLines(values);
+    }
+    if (fill.image) {
+        CheckTextureName(values, values.Child("TextureName"), "TextureName");
+        values.Number("TextureStatus", Type::Short);
+        values.Number("TextureXSize", Type::Double, Rule::Positive);
+        values.Number("TextureYSize", Type::Double, Rule::Positive);
+        values.Number("TextureRotAng", Type::Double);
+    }
+}
+
+void CheckSurface(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element) {
+    ElementValues values = Common(file, problems, element, "a surface material");
+    valkor::ac::detail::ChildValueReader image(values.Child("ImageAttributes"));
+    for (const char* field :
+         {"Type", "AmbientReflection", "DiffuseReflection", "SpecularReflection", "Transparency",
+          "Shine", "TransparencyAttenuation", "EmissionAttenuation"}) {
+        values.NumberAt(image.Find(field), {"ImageAttributes", field}, Type::Short);
+    }
+    for (const auto& [colour, field] :
+         {std::pair{"SurfaceColor", "ImageAttributes/SurfaceColor"},
+          std::pair{"SpecularColor", "ImageAttributes/SpecularColor"},
+          std::pair{"EmissionColor", "ImageAttributes/EmissionColor"}}) {
+        valkor::ac::detail::ChildValueReader components(image.Find(colour));
+        for (const char* component : {"Red", "Green", "Blue"}) {
+            values.NumberAt(components.Find(component), {field, component}, Type::Double,
+                            Rule::Colour);
+        }
+    }
+    values.Number("FillIndex", Type::Int);
+    values.Number("FillColor", Type::Short);
+    values.Number("TextStatus", Type::Short);
+    values.Number("XSize", Type::Double, Rule::Positive);
+    values.Number("YSize", Type::Double, Rule::Positive);
+    values.Number("RotationAngle", Type::Double);
+    // The last Name child is the texture's name.
+    pugi::xml_node textureName;
+    for (const pugi::xml_node name : element.children("Name")) {
+        textureName = name;
+    }
+    CheckTextureName(values, textureName, "the texture name");
+}
+
+void CheckBuildingMaterial(const XmlSource& file, ProblemList& problems,
+                           const pugi::xml_node& element) {
+    ElementValues values = Common(file, problems, element, "a building material");
+    values.Number("ConnPriority", Type::Long);
+    for (const char* field : {"CutFill", "CutFillPen", "CutFillBackgroundPen", "CutMaterial"}) {
+        values.Number(field, Type::Short);
+    }
+    for (const char* field :
+         {"ThermalConductivity", "Density", "HeatCapacity", "EmbodiedEnergy", "EmbodiedCarbon"}) {
+        values.Number(field, Type::Double);
+    }
+}
+
+void CheckComposite(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element) {
+    ElementValues values = Common(file, problems, element, "a composite");
+    values.Number("TotalThickness", Type::Double, Rule::Positive);
+    std::size_t skins = 0;
+    for (const pugi::xml_node skin : element.children("Skin")) {
+        ++skins;
+        valkor::ac::detail::ChildValueReader skinValues(skin);
+        values.NumberAt(skinValues.Find("BuildingMaterialIndex"), {"Skin", "BuildingMaterialIndex"},
+                        Type::Short);
+        values.NumberAt(skinValues.Find("EndFacePen"), {"Skin", "EndFacePen"}, Type::Int,
+                        Rule::HostShort);
+        values.NumberAt(skinValues.Find("FillThickness"), {"Skin", "FillThickness"}, Type::Double,
+                        Rule::Positive);
+    }
+    std::size_t lines = 0;
+    for (const pugi::xml_node line : element.children("SkinFaceLine")) {
+        ++lines;
+        valkor::ac::detail::ChildValueReader lineValues(line);
+        values.NumberAt(lineValues.Find("LineType"), {"SkinFaceLine", "LineType"}, Type::Int,
+                        Rule::HostShort);
+        values.NumberAt(lineValues.Find("Pen"), {"SkinFaceLine", "Pen"}, Type::Int,
+                        Rule::HostShort);
+    }
+    if (skins > kMostSkins) {
+        values.Error(ProblemKind::Host, element,
+                     "the composite has " + std::to_string(skins) +
+                         " skins; the host's 16-bit skin count holds at most " +
+                         std::to_string(kMostSkins));
+    }
+    if (lines != skins + 1) {
+        values.Error(ProblemKind::Host, element,
+                     "the composite has " + Counted(skins, "skin") + " and " +
+                         Counted(lines, "SkinFaceLine element") + "; the host needs " +
+                         std::to_string(skins + 1) + " (creating it fails)");
+    }
+}
+
+}  // namespace
+
+void CheckAttributeValues(const XmlSource& file, const AttributeElements& elements,
+                          ProblemList& problems) {
+    for (const FillElement& fill : elements.fills) {
+        CheckFill(file, problems, fill);
+    }
+    for (const pugi::xml_node& surface : elements.surfaces) {
+        CheckSurface(file, problems, surface);
+    }
+    for (const pugi::xml_node& material : elements.buildingMaterials) {
+        CheckBuildingMaterial(file, problems, material);
+    }
+    for (const pugi::xml_node& composite : elements.composites) {
+        CheckComposite(file, problems, composite);
+    }
+}
+
+}  // namespace brenk::validate

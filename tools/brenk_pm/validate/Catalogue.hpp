@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controller/CatalogueStartup.hpp"
+#include "tools/brenk_pm/validate/CatalogueElements.hpp"
+#include "tools/brenk_pm/validate/XmlSource.hpp"
+
+namespace valkor::ac {
+class FillAttribute;
+class SurfaceMaterialAttribute;
+class BuildingMaterialAttribute;
+class CompositeAttribute;
+}  // namespace valkor::ac
+
+namespace brenk::validate {
+
+// The attributes a loaded variation names, as the add-on's look-ups by name find them in the
+// attribute database (null: the name is empty or the database lacks it).
+struct NamedAttributes {
+    const valkor::ac::FillAttribute* fill2D = nullptr;
+    const valkor::ac::FillAttribute* imageFill2D = nullptr;
+    const valkor::ac::SurfaceMaterialAttribute* surfaceMaterial = nullptr;
+    const valkor::ac::BuildingMaterialAttribute* buildingMaterial = nullptr;
+    const valkor::ac::CompositeAttribute* firstComposite = nullptr;
+};
+
+// A catalogue folder as validate reads it: both data files parsed once, loaded by the add-on's
+// own loaders and start-up steps (the model, and exactly the error text brenk-pm check prints),
+// and the elements the model was read from. Not copied or moved: the element lists point into
+// the parsed documents.
+class Catalogue {
+public:
+    // Work on the attribute file alone: its source and its elements, which stay valid as long
+    // as the catalogue.
+    using AttributeWork = std::function<void(const XmlSource& file, const AttributeElements&)>;
+
+    // Throws what brenk-pm check throws, in the same order: the product file counts as not read
+    // when the attribute file cannot be loaded. `attributeWork`, when given, runs as soon as the
+    // attribute file is loaded. With `concurrently`, the product file is read and parsed on
+    // another thread while the attribute file loads (its faults still count only after the
+    // attribute file's), and the attribute work runs on another thread while the product file
+    // loads; wait for it with FinishAttributeWork.
+    explicit Catalogue(const std::string& folder, bool concurrently = false,
+                       const AttributeWork& attributeWork = {});
+    Catalogue(const Catalogue&) = delete;
+    Catalogue& operator=(const Catalogue&) = delete;
+
+    const std::string& Folder() const { return folder; }
+    const XmlSource& AttributeFile() const { return *attributeFile; }
+    const XmlSource& ProductFile() const { return *productFile; }
+    // The loaded model after the start-up steps; its ErrorText is check's output.
+    const CatalogueStartup& Startup() const { return *startup; }
+    const AttributeElements& Attributes() const { return attributes; }
+    // Waits for the attribute work and rethrows what it threw; done when it ran on this thread.
+    void FinishAttributeWork() const;
+    const ProductElements& Products() const { return products; }
+
+    // The element of the loaded variation at `index` (the lists line up), or an empty node.
+    pugi::xml_node VariationElement(std::size_t index) const;
+    // What the loaded variation at `index` names, looked up once for every check.
+    const NamedAttributes& Named(std::size_t index) const { return named[index]; }
+
+private:
+    std::string folder;
+    std::unique_ptr<XmlSource> attributeFile;
+    std::unique_ptr<XmlSource> productFile;
+    std::unique_ptr<CatalogueStartup> startup;
+    AttributeElements attributes;
+    ProductElements products;
+    std::vector<NamedAttributes> named;
+    // Declared last: a constructor that throws waits for the work before the files go.
+    mutable std::future<void> attributeWork;
+};
+
+}  // namespace brenk::validate

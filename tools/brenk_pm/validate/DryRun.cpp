@@ -1,0 +1,304 @@
+#include "tools/brenk_pm/validate/DryRun.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "attribute_creation/VariationImport.hpp"
+#include "catalogue/VariationUsage.hpp"
+#include "element_defaults/ApplyVariationUsage.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
+#include "platform/simulator/SimulatedArchiCAD.hpp"
+#include "support/TextConversion.hpp"
+#include "tools/brenk_pm/validate/AttributeSubset.hpp"
+#include "tools/brenk_pm/validate/LibraryParts.hpp"
+#include "tools/brenk_pm/validate/Progress.hpp"
+
+namespace brenk::validate {
+
+namespace {
+
+constexpr int kFillUsage = 3;
+constexpr int kObjectUsage = 5;
+constexpr int kSkylightUsage = 6;
+// Variations a worker takes at a time.
+constexpr std::size_t kBatch = 16;
+
+struct SymbolChoice {
+    const char* name;
+    bool vector;
+    bool bitmap;
+    const char* words;  // as a message says it
+};
+
+constexpr SymbolChoice kVectorSymbol{"vector", true, false, "the vector 2D symbol"};
+constexpr SymbolChoice kBitmapSymbol{"bitmap", false, true, "the bitmap 2D symbol"};
+constexpr SymbolChoice kEmptySymbol{"empty", false, false, "the empty 2D symbol"};
+constexpr SymbolChoice kNoSymbol{"none", false, false, "no 2D symbol to choose"};
+
+// What the dialog offers: the vector symbol and a second one when the radio pair shows.
+std::vector<const SymbolChoice*> ChoicesOf(const ProductVariation& variation) {
+    if (variation.bitmap2DEnabled) {
+        return {&kVectorSymbol, &kBitmapSymbol};
+    }
+    if (variation.empty2DEnabled) {
+        return {&kVectorSymbol, &kEmptySymbol};
+    }
+    return {&kNoSymbol};
+}
+
+// The mode as the controller's create computes it.
+int ModeOf(const SymbolChoice& choice, const ProductVariation& variation) {
+    if (choice.vector) {
+        return 1;
+    }
+    return choice.bitmap && variation.bitmap2DEnabled ? 2 : 0;
+}
+
+platform::ElementType ToolOf(int usage) {
+    using platform::ElementType;
+    static constexpr ElementType kTools[] = {
+        ElementType::Wall, ElementType::Slab,   ElementType::Roof,    ElementType::Fill,
+        ElementType::Mesh, ElementType::Object, ElementType::Skylight};
+    return kTools[std::clamp(usage, 0, 6)];
+}
+
+struct Finding {
+    std::size_t variation;
+    int usage;
+    std::size_t choice;
+    const SymbolChoice* symbol;
+    std::string text;
+};
+
+// The findings of one selection's create, taken from what the host logged and kept.
+void ReadHost(const platform::SimulatedArchiCAD& host, bool toolExpected, int usage,
+              std::vector<std::string>& texts) {
+    for (const platform::HostCall& call : host.Log().Calls()) {
+        const bool lookUp = call.operation == platform::HostOperation::SearchAttribute ||
+                            call.operation == platform::HostOperation::SearchLibraryPart;
+        if (call.result == NoError || (lookUp && call.result == platform::ErrNotFound)) {
+            continue;
+        }
+        if (call.operation == platform::HostOperation::CreateAttribute &&
+            call.result == platform::ErrAttributeExists) {
+            texts.push_back("two attributes of the create have one kind and name (" +
+                            call.arguments + "): the second overwrote the first");
+            continue;
+        }
+        texts.push_back("the host refused " + call.ToString());
+    }
+    if (toolExpected && host.Project().toolbox != ToolOf(usage)) {
+        texts.push_back("the " + std::string(VariationUsageToken(usage)) +
+                        " tool's defaults were not set");
+    }
+}
+
+class Worker {
+public:
+    Worker(const Catalogue& catalogue, const AttributePositions& positions)
+        : catalogue(catalogue),
+          positions(positions),
+          library(std::filesystem::path(catalogue.Folder()) / kLibraryFileName) {}
+
+    void Variation(std::size_t index) {
+        const ProductVariation& variation = *catalogue.Startup().productDB.GetVariations()[index];
+        // The copies take what the creates write; the shared catalogue is only read.
+        valkor::ac::AttributeDatabase subset =
+            CopyReachable(catalogue.Startup().attributes, positions, variation);
+        const std::vector<const SymbolChoice*> choices = ChoicesOf(variation);
+        for (const auto& usage : variation.usages) {
+            for (std::size_t c = 0; c < choices.size(); ++c) {
+                for (std::string& text : Create(variation, *usage, *choices[c], subset)) {
+                    findings.push_back({index, usage->GetIndex(), c, choices[c], std::move(text)});
+                }
+                ++selections;
+            }
+        }
+    }
+
+    std::vector<Finding> findings;
+    std::size_t selections = 0;
+
+private:
+    std::vector<std::string> Create(const ProductVariation& variation, const VariationUsage& usage,
+                                    const SymbolChoice& choice,
+                                    valkor::ac::AttributeDatabase& attributes) {
+        std::vector<std::string> texts;
+        const int mode = ModeOf(choice, variation);
+        const int kind = usage.GetIndex();
+        try {
+            platform::SimulatedArchiCAD host;
+            const platform::HostScope scope(host);
+            if ((kind == kObjectUsage || kind == kSkylightUsage) &&
+                std::filesystem::exists(library)) {
+                host.AddLibrary(IO::Location(library));
+            }
+            std::ostringstream report;
+            ImportVariationAttributes(variation, attributes, report);
+            ApplyVariationUsage applier(&attributes);
+            usage.Accept(applier, variation, mode);
+            report << applier.ErrorText();
+            std::istringstream lines(report.str());
+            for (std::string line; std::getline(lines, line);) {
+                // The host's log speaks for the attributes it refused.
+                if (!line.empty() && !line.starts_with("Host refused to ")) {
+                    texts.push_back("the report says: " + line);
+                }
+            }
+            // A fill without a 2D symbol is no fill: the add-on creates nothing, by design.
+            ReadHost(host, !(kind == kFillUsage && mode == 0), kind, texts);
+        } catch (const std::exception& error) {
+            texts.push_back(std::string("creating it threw: ") + error.what());
+        } catch (...) {
+            texts.push_back("creating it threw an unknown exception");
+        }
+        return texts;
+    }
+
+    const Catalogue& catalogue;
+    const AttributePositions& positions;
+    std::filesystem::path library;
+};
+
+// Each distinct finding once, at its first selection in catalogue order.
+void Report(const Catalogue& catalogue, std::vector<Finding> findings, ProblemList& problems) {
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return std::tie(a.variation, a.usage, a.choice) < std::tie(b.variation, b.usage, b.choice);
+    });
+    // Per text: its first finding, the selections that showed it, and the last of them (one
+    // create may say the same thing twice).
+    struct Seen {
+        const Finding* first;
+        std::size_t selections;
+        const Finding* last;
+    };
+    const auto sameSelection = [](const Finding& a, const Finding& b) {
+        return a.variation == b.variation && a.usage == b.usage && a.choice == b.choice;
+    };
+    std::map<std::string, Seen> distinct;
+    std::vector<const Finding*> order;
+    for (const Finding& finding : findings) {
+        auto [entry, added] = distinct.try_emplace(finding.text, Seen{&finding, 0, nullptr});
+        if (added) {
+            order.push_back(&finding);
+        }
+        Seen& seen = entry->second;
+        if (seen.last == nullptr || !sameSelection(*seen.last, finding)) {
+            ++seen.selections;
+        }
+        seen.last = &finding;
+    }
+    const auto& variations = catalogue.Startup().productDB.GetVariations();
+    for (const Finding* finding : order) {
+        const std::size_t times = distinct.at(finding->text).selections;
+        const std::string id = valkor::ToUtf8(variations[finding->variation]->id);
+        const std::string usage(VariationUsageToken(finding->usage));
+        std::string message =
+            finding->text + " (creating " + id + " as " + usage + " with " + finding->symbol->words;
+        if (times > 1) {
+            message += "; " + std::to_string(times - 1) + " more selections show it";
+        }
+        problems.Error(ProblemKind::DryRun,
+                       catalogue.ProductFile().At(catalogue.VariationElement(finding->variation)),
+                       message + ")", {id, usage, finding->symbol->name});
+    }
+}
+
+}  // namespace
+
+DryRunSummary RunDryRun(const Catalogue& catalogue, const DryRunOptions& options,
+                        ProblemList& problems) {
+    const std::size_t count = catalogue.Startup().productDB.GetVariations().size();
+    const AttributePositions positions(catalogue.Startup().attributes);
+    // Each worker creates into hosts of its own, installed on its own thread; what the hosts
+    // share process-wide (handles, live counts) is safe for threads.
+    const std::size_t jobs = options.jobs;
+    const std::size_t workers =
+        std::max<std::size_t>(1, std::min<std::size_t>(jobs, (count + kBatch - 1) / kBatch));
+    std::vector<Worker> work;
+    work.reserve(workers);
+    for (std::size_t i = 0; i < workers; ++i) {
+        work.emplace_back(catalogue, positions);
+    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    std::atomic<std::size_t> finished{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto run = [&](Worker& worker, ProgressBar* bar) {
+        try {
+            for (std::size_t first = next.fetch_add(kBatch); first < count;
+                 first = next.fetch_add(kBatch)) {
+                const std::size_t last = std::min(count, first + kBatch);
+                for (std::size_t i = first; i < last; ++i) {
+                    worker.Variation(i);
+                }
+                done += last - first;
+                if (bar != nullptr) {
+                    bar->Show(done.load());
+                }
+            }
+        } catch (...) {
+            // Only running out of memory gets here; the others stop at their next batch.
+            const std::lock_guard<std::mutex> lock(failureLock);
+            if (!failure) {
+                failure = std::current_exception();
+            }
+            next = count;
+        }
+        ++finished;
+    };
+
+    ProgressBar bar(stderr, "dry run", count, options.progressOnTerminal && ProgressWanted(count));
+    if (workers == 1) {
+        run(work.front(), &bar);
+    } else {
+        std::vector<std::thread> threads;
+        threads.reserve(workers);
+        try {
+            for (Worker& worker : work) {
+                threads.emplace_back(run, std::ref(worker), nullptr);
+            }
+        } catch (...) {
+            next = count;
+            for (std::thread& thread : threads) {
+                thread.join();
+            }
+            throw;
+        }
+        while (finished.load() < threads.size()) {
+            bar.Show(done.load());
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+    }
+    bar.Finish();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+
+    DryRunSummary summary{count, 0};
+    std::vector<Finding> findings;
+    for (Worker& worker : work) {
+        summary.selections += worker.selections;
+        std::move(worker.findings.begin(), worker.findings.end(), std::back_inserter(findings));
+    }
+    Report(catalogue, std::move(findings), problems);
+    return summary;
+}
+
+}  // namespace brenk::validate

@@ -1,0 +1,104 @@
+#include "tools/brenk_pm/validate/Validation.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "tools/brenk_pm/validate/AttributeReferenceChecks.hpp"
+#include "tools/brenk_pm/validate/AttributeValueChecks.hpp"
+#include "tools/brenk_pm/validate/Catalogue.hpp"
+#include "tools/brenk_pm/validate/CheckLines.hpp"
+#include "tools/brenk_pm/validate/FileChecks.hpp"
+#include "tools/brenk_pm/validate/LibraryParts.hpp"
+#include "tools/brenk_pm/validate/NameChecks.hpp"
+#include "tools/brenk_pm/validate/ProductChecks.hpp"
+#include "tools/brenk_pm/validate/UsageChecks.hpp"
+
+namespace brenk::validate {
+
+namespace {
+
+using Check = std::function<void(ProblemList&)>;
+
+// The checks only read the loaded catalogue, so they may run side by side, each into a list of
+// its own; the lists are joined in the checks' order, whatever finished first.
+void RunChecks(const std::vector<Check>& checks, unsigned jobs, ProblemList& problems) {
+    std::vector<ProblemList> lists(checks.size());
+    std::vector<std::exception_ptr> failures(checks.size());
+    const auto run = [&](std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < checks.size(); i += step) {
+            try {
+                checks[i](lists[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    // This thread takes its share too.
+    const std::size_t threads = std::min<std::size_t>(std::max(1U, jobs), checks.size());
+    std::vector<std::thread> workers;
+    try {
+        for (std::size_t t = 1; t < threads; ++t) {
+            workers.emplace_back(run, t, threads);
+        }
+    } catch (...) {
+        for (std::thread& worker : workers) {
+            worker.join();
+        }
+        throw;
+    }
+    run(0, threads);
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        if (failures[i]) {
+            std::rethrow_exception(failures[i]);
+        }
+        problems.Append(std::move(lists[i]));
+    }
+}
+
+}  // namespace
+
+Validation ValidateCatalogue(const ValidationOptions& options) {
+    // The attribute file's own checks need nothing of the product file: they run while it loads.
+    ProblemList attributeProblems;
+    const Catalogue catalogue(
+        options.dataFolder, options.jobs > 1,
+        [&attributeProblems](const XmlSource& file, const AttributeElements& elements) {
+            CheckAttributeValues(file, elements, attributeProblems);
+            CheckAttributeReferences(file, elements, attributeProblems);
+        });
+    const LibraryParts library(options.dataFolder);
+    Validation validation;
+    validation.variations = catalogue.Startup().productDB.GetVariations().size();
+    catalogue.FinishAttributeWork();
+    validation.problems.Append(std::move(attributeProblems));
+
+    RunChecks({[&](ProblemList& problems) { CheckFiles(catalogue, problems); },
+               [&](ProblemList& problems) { ReportCheckLines(catalogue, problems); },
+               [&](ProblemList& problems) { CheckProductFile(catalogue, problems); },
+               [&](ProblemList& problems) { CheckUsages(catalogue, library, problems); },
+               [&](ProblemList& problems) { CheckNames(catalogue, problems); }},
+              options.jobs, validation.problems);
+    if (options.dryRun) {
+        DryRunOptions dryRun;
+        dryRun.jobs = options.jobs;
+        dryRun.progressOnTerminal = options.progressOnTerminal;
+        validation.dryRun = RunDryRun(catalogue, dryRun, validation.problems);
+        validation.dryRunDone = true;
+    }
+    validation.problems.Sort(ReportFileOrder());
+    return validation;
+}
+
+const std::vector<std::string>& ReportFileOrder() {
+    static const std::vector<std::string> order = {kAttributeFileName, kProductDBFileName,
+                                                   kLibraryFileName};
+    return order;
+}
+
+}  // namespace brenk::validate

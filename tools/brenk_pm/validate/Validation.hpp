@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tools/brenk_pm/validate/DryRun.hpp"
+#include "tools/brenk_pm/validate/Problem.hpp"
+
+namespace brenk::validate {
+
+struct ValidationOptions {
+    std::string dataFolder;  // UTF-8; the files are named inside it as the add-on names them
+    bool dryRun = true;
+    // Threads for the checks and for the dry run; the report is the same for any number.
+    unsigned jobs = 1;
+    // A progress bar on standard error during a long dry run, when it is a terminal.
+    bool progressOnTerminal = false;
+};
+
+struct Validation {
+    ProblemList problems;  // sorted: by file (data files first), line, column
+    std::size_t variations = 0;
+    bool dryRunDone = false;
+    DryRunSummary dryRun;
+};
+
+// Loads the folder's catalogue as the add-on does and runs every check on it: the lines check
+// reports, references, duplicates, values, what the host refuses, the usages, the files, the
+// names and, with dryRun, the dry run. Throws what brenk-pm check throws when the catalogue
+// cannot be loaded; every fault in a loaded catalogue is a problem, never an exception.
+Validation ValidateCatalogue(const ValidationOptions& options);
+
+// The order of files in a report: the data files, then the library, then the rest by name.
+const std::vector<std::string>& ReportFileOrder();
+
+}  // namespace brenk::validate
