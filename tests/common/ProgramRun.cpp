@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "tests/common/TempFolder.hpp"
@@ -18,13 +16,6 @@ extern char** environ;
 namespace bpm::testing {
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
 
 // posix_spawn's file actions, released on every way out.
 class FileActions {
@@ -78,8 +69,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     }
     ProgramResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadFile(scratch / "stdout");
-    result.err = ReadFile(scratch / "stderr");
+    result.out = ReadWholeFile(scratch / "stdout");
+    result.err = ReadWholeFile(scratch / "stderr");
     return result;
 }
 
