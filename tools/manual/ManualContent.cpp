@@ -165,8 +165,8 @@ nem kínál választást, a gombok nem látszanak. A választás a födém, a te
 eszköznél számít; a fal, a tárgy és a tetőablak nem használja.</p>
 <p class="step"><b>8. Létrehozás.</b> Kattintson a {create} gombra {c11}. Az ablak bezárul, és a
 bővítmény elvégzi a következő oldalon leírt lépéseket. A gomb csak akkor választható, ha van
-kiválasztott változat. A {cancel} gomb {c10} és az ablak bezárása semmit nem változtat a
-projekten.</p>
+kiválasztott változat. A {cancel} gomb {c10} és az ablak bezárása nem hoz létre semmit: sem
+attribútumot, sem eszközbeállítást.</p>
 )";
 
 const char* const kInformation = R"(
