@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "tests/common/TempFolder.hpp"
+#include "tests/common/TestFiles.hpp"
 
 extern char** environ;
 

@@ -30,9 +30,4 @@ std::filesystem::path TempFolder::Write(const std::string& name, const std::stri
     return file;
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace bpm::testing

@@ -25,7 +25,4 @@ private:
     std::filesystem::path path;
 };
 
-// The whole content of a file; empty when it cannot be read.
-std::string ReadWholeFile(const std::filesystem::path& path);
-
 }  // namespace bpm::testing

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/common/TempFolder.hpp"
+#include "tests/common/TestFiles.hpp"
 #include "tests/tools/CatalogueCheck.hpp"
 #include "tools/catalogue_generator/CatalogueGenerator.hpp"
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/common/TestFiles.hpp"
+
 namespace bpm::testing {
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/common/TempFolder.hpp"
+#include "tests/common/TestFiles.hpp"
 #include "tools/brenk_pm/validate/ImageDecoding.hpp"
 
 namespace bpm::testing {

@@ -12,6 +12,7 @@
 
 #include "tests/common/ProgramRun.hpp"
 #include "tests/common/TempFolder.hpp"
+#include "tests/common/TestFiles.hpp"
 
 namespace bpm::testing {
 namespace {

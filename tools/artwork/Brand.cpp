@@ -10,9 +10,9 @@ namespace {
 
 QString family;
 
-// The Debian package's file, found among the system's data folders, so that the pictures never
-// depend on which face the desktop would pick for a family name.
-QString Load(const char* file) {
+}  // namespace
+
+QString LoadDejaVuFace(const char* file) {
     const QString relative = QStringLiteral("fonts/truetype/dejavu/") + file;
     const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
     const int id = path.isEmpty() ? -1 : QFontDatabase::addApplicationFont(path);
@@ -24,11 +24,9 @@ QString Load(const char* file) {
     return QFontDatabase::applicationFontFamilies(id).front();
 }
 
-}  // namespace
-
 void LoadBrandFonts() {
-    family = Load("DejaVuSans.ttf");
-    Load("DejaVuSans-Bold.ttf");
+    family = LoadDejaVuFace("DejaVuSans.ttf");
+    LoadDejaVuFace("DejaVuSans-Bold.ttf");
 }
 
 QFont BrandFont(int pixelSize, bool bold) {

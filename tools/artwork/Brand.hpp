@@ -21,8 +21,12 @@ inline const QColor Paper{0xF7, 0xF3, 0xEE};
 inline const QColor Glass{0x7F, 0xA7, 0xC9};
 }  // namespace colour
 
-// Loads the two faces every picture uses (DejaVu Sans and its bold) from their files. Throws
-// std::runtime_error naming a missing file.
+// Loads a face of the Debian package fonts-dejavu-core from its file ("DejaVuSans.ttf") among
+// the system's data folders, so that nothing depends on which face the desktop would pick for a
+// family name, and returns its family. Throws std::runtime_error naming a missing file.
+QString LoadDejaVuFace(const char* file);
+
+// Loads the two faces every picture uses (DejaVu Sans and its bold). Throws as LoadDejaVuFace.
 void LoadBrandFonts();
 
 // The brand's sans-serif face at a size in pixels.
