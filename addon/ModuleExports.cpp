@@ -11,25 +11,14 @@
 #include "resources/CompiledResources.hpp"
 
 BPM_ADDON_EXPORT GSErrCode GetExportedFuncAddrs(BPM_AddOnFunctions* functions) {
-    if (functions == nullptr || functions->size < sizeof(BPM_AddOnFunctions)) {
-        return platform::ErrBadParameter;
-    }
-    try {
-        const std::span<const std::byte> image = brenk::resources::CompiledImage();
-        *functions = BPM_AddOnFunctions{
-            .size = sizeof(BPM_AddOnFunctions),
-            .version = BPM_ADDON_INTERFACE_VERSION,
-            .checkEnvironment = brenk::addon::CheckEnvironment,
-            .registerInterface = brenk::addon::RegisterInterface,
-            .initialize = brenk::addon::Initialize,
-            .freeData = brenk::addon::FreeData,
-            .resourceImage = image.data(),
-            .resourceImageSize = image.size(),
-        };
-        return NoError;
-    } catch (...) {
-        return platform::ErrInternal;
-    }
+    return platform::HandOverEntryPoints(functions,
+                                         {
+                                             .checkEnvironment = brenk::addon::CheckEnvironment,
+                                             .registerInterface = brenk::addon::RegisterInterface,
+                                             .initialize = brenk::addon::Initialize,
+                                             .freeData = brenk::addon::FreeData,
+                                             .resourceImage = brenk::resources::CompiledImage(),
+                                         });
 }
 
 BPM_ADDON_EXPORT GSErrCode SetImportedFuncAddrs(const BPM_HostFunctions* functions) {
