@@ -34,10 +34,11 @@ Session::Session(const SessionOptions& options)
                                  " refused the host's table (" + ErrorName(result) + ")");
     }
     const BPM_AddOnFunctions& entries = module->Functions();
-    registered = entries.checkEnvironment(&environment) == 1;
-    if (registered) {
-        static_cast<void>(entries.registerInterface());
-        static_cast<void>(entries.initialize());
+    results.checkEnvironment = entries.checkEnvironment(&environment);
+    if (Registered()) {
+        // The host goes on whatever the registration answers: its menus are what it registered.
+        results.registerInterface = entries.registerInterface();
+        results.initialize = entries.initialize();
     }
     for (const RegisteredMenu& menu : host.Environment().Menus()) {
         const auto text = [&](std::int32_t item) {

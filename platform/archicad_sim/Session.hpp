@@ -32,6 +32,13 @@ struct MenuCommand {
     friend bool operator==(const MenuCommand&, const MenuCommand&) = default;
 };
 
+// What the module's entry points answered; the ones the host did not call are empty.
+struct EntryResults {
+    GSErrCode checkEnvironment = 0;
+    std::optional<GSErrCode> registerInterface;
+    std::optional<GSErrCode> initialize;
+};
+
 // One run of the simulated ArchiCAD with an add-on: the project, then the module loaded and
 // handed the host, and its entry points called in the host's order: the environment check, and
 // only when it answers 1 the interface registration and the initialisation. The user's menu
@@ -49,7 +56,8 @@ public:
     Session& operator=(const Session&) = delete;
 
     // The environment check answered 1.
-    bool Registered() const { return registered; }
+    bool Registered() const { return results.checkEnvironment == 1; }
+    const EntryResults& Results() const { return results; }
     // The environment record as the add-on filled it.
     const API_AddOnEnvironment& AddOnEnvironment() const { return environment; }
     // The module file, made absolute (symbolic links are not resolved).
@@ -78,7 +86,7 @@ private:
     std::filesystem::path addOnPath;
     nlohmann::ordered_json initialProject;
     API_AddOnEnvironment environment;
-    bool registered = false;
+    EntryResults results;
     std::vector<MenuCommand> commands;
     std::optional<AddOnModule> module;
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string_view>
 
 #include "platform/shell/ShellRequests.hpp"
+#include "platform/simulator/AttributeFields.hpp"
 #include "platform/simulator/SimulatedProject.hpp"
 
 namespace platform::sim {
@@ -16,15 +18,18 @@ using Json = nlohmann::ordered_json;
 
 struct AttributeKind {
     const char* member;  // of the project's "attributes"
+    AttributeType type;
     const char* label;
     const char* indexField;  // the defaults' field that names one of them
 };
 
 constexpr AttributeKind kKinds[] = {
-    {"fills", "fill", "fillIndex"},
-    {"surfaceMaterials", "surface material", "surfaceMaterialIndex"},
-    {"buildingMaterials", "building material", "buildingMaterialIndex"},
-    {"composites", "composite", "compositeIndex"},
+    {"fills", AttributeType::Fill, "fill", "fillIndex"},
+    {"surfaceMaterials", AttributeType::SurfaceMaterial, "surface material",
+     "surfaceMaterialIndex"},
+    {"buildingMaterials", AttributeType::BuildingMaterial, "building material",
+     "buildingMaterialIndex"},
+    {"composites", AttributeType::Composite, "composite", "compositeIndex"},
 };
 
 std::string Text(const Json& value) {
@@ -70,19 +75,30 @@ void Shell(std::ostream& out) {
     }
 }
 
-void Attributes(std::ostream& out, const Json& before, const Json& after) {
+// The attributes the session's calls created and overwrote: an overwrite may leave the
+// project as it was, so the calls tell, not the project.
+void Attributes(std::ostream& out, const Session& session, const Json& after) {
+    std::set<std::string> overwrites;
+    std::set<std::string> creates;
+    for (const HostCall& call : session.Host().Log().Calls()) {
+        if (call.result == NoError && (call.operation == HostOperation::CreateAttribute ||
+                                       call.operation == HostOperation::OverwriteAttribute)) {
+            (call.operation == HostOperation::CreateAttribute ? creates : overwrites)
+                .insert(call.arguments);
+        }
+    }
     std::ostringstream created;
     std::ostringstream overwritten;
     for (const AttributeKind& kind : kKinds) {
-        const Json& now = after["attributes"][kind.member];
-        for (const Json& attribute : now) {
-            const Json* was = ByIndex(before["attributes"][kind.member], attribute["index"]);
-            if (was != nullptr && *was == attribute) {
-                continue;
+        for (const Json& attribute : after["attributes"][kind.member]) {
+            const std::string call = std::string("type=") + AttributeTypeName(kind.type) +
+                                     " name=" + Text(attribute["name"]);
+            const bool isNew = creates.contains(call);
+            if (isNew || overwrites.contains(call)) {
+                (isNew ? created : overwritten)
+                    << "  " << kind.label << ' ' << Text(attribute["index"]) << " \""
+                    << Text(attribute["name"]) << "\" " << Text(attribute["guid"]) << '\n';
             }
-            (was == nullptr ? created : overwritten)
-                << "  " << kind.label << ' ' << Text(attribute["index"]) << " \""
-                << Text(attribute["name"]) << "\" " << Text(attribute["guid"]) << '\n';
         }
     }
     if (!created.str().empty()) {
@@ -150,7 +166,7 @@ std::string SessionSummary(const Session& session) {
     std::ostringstream out;
     Report(out, session);
     Shell(out);
-    Attributes(out, before, after);
+    Attributes(out, session, after);
     Defaults(out, before, after);
     Toolbox(out, before, after);
     return out.str();
