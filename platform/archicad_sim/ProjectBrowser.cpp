@@ -106,12 +106,16 @@ void ProjectBrowser::Show(const Json& project) {
         Add(requests, Text(request["request"]), Text(request["tool"]));
     }
 
+    // The attribute lists and the defaults of the toolbox's tool are what a create changes: they
+    // are open; the rest stays as the user left it.
+    const QString toolbox = project["toolbox"].is_null() ? QString() : Text(project["toolbox"]);
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem* group = topLevelItem(i);
         group->setExpanded(true);
         for (int j = 0; j < group->childCount(); ++j) {
             QTreeWidgetItem* child = group->child(j);
             child->setExpanded(
+                group == attributes || (group == defaults && child->text(0) == toolbox) ||
                 open.contains(group->text(0) + "/" + child->text(0).section(' ', 0, 0)));
         }
     }
