@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,22 @@ std::vector<Json> Texts(const Json& reports) {
 }
 
 using EntryPointTest = AddOnSessionTest;
+
+// The built module exports its two dispatch functions with C linkage and nothing of what it
+// links, so that the host's own copies can neither bind to nor replace the module's.
+TEST(AddOnModuleTest, ExportsItsTwoDispatchFunctionsAlone) {
+    void* module = dlopen(BuiltAddOn().c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    EXPECT_NE(dlsym(module, "GetExportedFuncAddrs"), nullptr);
+    EXPECT_NE(dlsym(module, "SetImportedFuncAddrs"), nullptr);
+    for (const char* hidden :
+         {"_ZN8platform11CurrentHostEv", "_ZN5brenk9resources13CompiledImageEv",
+          "_ZN5brenk16BrenkApplication8InstanceEv", "CheckEnvironment"}) {
+        EXPECT_EQ(dlsym(module, hidden), nullptr) << hidden;
+    }
+    dlclose(module);
+    EXPECT_EQ(BuiltAddOn().filename(), "BrenkProductManager.apx");
+}
 
 TEST_F(EntryPointTest, EachEntryPointReportsItsErrorTextBeforeItsProgressText) {
     const PlayedSession played = Play({});
