@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -78,29 +79,34 @@ int RunHeadless(const HeadlessRequest& request, std::ostream& out, std::ostream&
             status = kSessionFailed;
         }
 
-        // The document and the log tell what happened even when the save fails.
-        try {
-            if (request.save) {
-                session.Host().SaveProject(*request.save);
+        // Each output is written even when another fails: together they tell what happened.
+        const auto attempt = [&](const std::function<void()>& write) {
+            try {
+                write();
+            } catch (const std::exception& error) {
+                err << error.what() << std::endl;
+                status = kSessionFailed;
             }
-        } catch (const std::exception& error) {
-            err << error.what() << std::endl;
-            status = kSessionFailed;
+        };
+        if (request.save) {
+            attempt([&] { session.Host().SaveProject(*request.save); });
         }
         if (request.log) {
-            WriteFile(*request.log, CallLogText(session));
+            attempt([&] { WriteFile(*request.log, CallLogText(session)); });
         }
-        const std::string document =
-            SessionDocument(session, runner.Dialogs())
-                .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
-            "\n";
-        if (request.out) {
-            WriteFile(*request.out, document);
-        } else {
-            out << document << std::flush;
-        }
+        attempt([&] {
+            const std::string document =
+                SessionDocument(session, runner.Dialogs())
+                    .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+                "\n";
+            if (request.out) {
+                WriteFile(*request.out, document);
+            } else {
+                out << document << std::flush;
+            }
+        });
         if (request.summary) {
-            out << SessionSummary(session) << std::flush;
+            attempt([&] { out << SessionSummary(session) << std::flush; });
         }
     } catch (const std::exception& error) {
         err << error.what() << std::endl;

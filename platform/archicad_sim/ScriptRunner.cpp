@@ -161,6 +161,10 @@ std::vector<std::string> ReadScriptLines(const std::string& file) {
     for (std::string line; std::getline(stream, line);) {
         lines.push_back(std::move(line));
     }
+    // An editor's byte-order mark is no part of the first action.
+    if (!lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) {
+        lines.front().erase(0, 3);
+    }
     if (stream.bad()) {
         throw std::runtime_error("Script not readable: " + file);
     }

@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(ArchicadSimProgramTest, StandardOutputCarriesTheDocumentAloneAndTheConsoleGoesToErrors) {
-    const ProgramResult result = RunScript("# the product manager, closed at once\nmenu 31666\n");
+    // Saved with a byte-order mark, as some editors do.
+    const ProgramResult result = RunScript("\xEF\xBB\xBFmenu 31666\n# closed at once\n");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const Json document = Json::parse(result.out);
     std::vector<std::string> keys;
