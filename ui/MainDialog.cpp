@@ -50,6 +50,21 @@ void FillFilters(valkor::ac::dgx::PopUpX<std::shared_ptr<VariatonFilter>>& popUp
     popUp.GetItem().Enable();
 }
 
+// Selects, without an event, the first entry whose payload is `payload`; nothing when none is.
+template <class Control, class Payload>
+void SelectEntryOf(Control& control, const Payload& payload) {
+    if (!payload) {
+        return;
+    }
+    const auto& payloads = control.GetPayloads();
+    for (std::size_t position = 0; position < payloads.size(); ++position) {
+        if (payloads[position] == payload) {
+            control.GetItem().SelectItem(static_cast<short>(position + 1));
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 MainDialog::MainDialog(ApplicationController& controller)
@@ -147,17 +162,10 @@ void MainDialog::OnVariationChanged() {
 }
 
 void MainDialog::SelectCurrentProduct() {
-    const std::shared_ptr<Product> product = controller->GetProduct();
-    if (!product) {
-        return;
-    }
-    const auto& payloads = productList.GetPayloads();
-    for (std::size_t position = 0; position < payloads.size(); ++position) {
-        if (payloads[position] == product) {
-            productList.GetItem().SelectItem(static_cast<short>(position + 1));
-            return;
-        }
-    }
+    // The refill after a restored type leaves its first family shown; the pop-up must name the
+    // family whose products the list holds, or picking that family would change nothing.
+    SelectEntryOf(familyPopUp, controller->GetProductFamily());
+    SelectEntryOf(productList, controller->GetProduct());
 }
 
 void MainDialog::CreateClicked() {

@@ -66,7 +66,8 @@ public:
     void OnFilterChanged() override;
     void OnVariationChanged() override;
 
-    // Highlights the controller's product in the product list (after a restored selection).
+    // Highlights the controller's product in the product list and shows its family in the
+    // family pop-up (after a restored selection); sends no event.
     void SelectCurrentProduct();
 
 private:

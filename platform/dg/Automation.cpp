@@ -88,6 +88,10 @@ ModalDialog* CurrentModalDialog() {
     return detail::InnermostModal();
 }
 
+bool IsOpen(const ModalDialog& dialog) {
+    return detail::PanelAccess::Core(dialog).IsOpen();
+}
+
 void Click(ModalDialog& dialog, short item) {
     PanelCore& panel = detail::PanelAccess::Core(dialog);
     ItemCore* target = panel.Find(item);

@@ -56,8 +56,13 @@ struct DialogState {
 // removes the hook.
 void SetModalHook(std::function<void(ModalDialog&)> hook);
 
-// The innermost open modal dialog; null when none is open.
+// The innermost modal dialog whose Invoke runs; null when none does. A dialog closed from the
+// hook (Abort, a click on a closing button) stays current until its Invoke returns.
 ModalDialog* CurrentModalDialog();
+
+// Whether the dialog is open: shown and not yet closed. False as soon as it is asked to close,
+// also while its Invoke has still to return.
+bool IsOpen(const ModalDialog& dialog);
 
 // Clicks a button, an icon button or a radio button, with the events of a user's click. Throws
 // Error for an item that is missing, of another kind, disabled or hidden. An exception from a

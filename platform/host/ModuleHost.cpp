@@ -58,4 +58,22 @@ GSErrCode RunWithModuleHost(const char* entry, const std::function<GSErrCode()>&
     return ErrInternal;
 }
 
+GSErrCode HandOverEntryPoints(BPM_AddOnFunctions* functions,
+                              const ModuleEntryPoints& entries) noexcept {
+    if (functions == nullptr || functions->size < sizeof(BPM_AddOnFunctions)) {
+        return ErrBadParameter;
+    }
+    *functions = BPM_AddOnFunctions{
+        .size = sizeof(BPM_AddOnFunctions),
+        .version = BPM_ADDON_INTERFACE_VERSION,
+        .checkEnvironment = entries.checkEnvironment,
+        .registerInterface = entries.registerInterface,
+        .initialize = entries.initialize,
+        .freeData = entries.freeData,
+        .resourceImage = entries.resourceImage.data(),
+        .resourceImageSize = entries.resourceImage.size(),
+    };
+    return NoError;
+}
+
 }  // namespace platform

@@ -54,6 +54,27 @@ const char* OperationName(HostOperation operation) {
     return "?";
 }
 
+const std::vector<HostOperation>& AllHostOperations() {
+    static const std::vector<HostOperation> all = [] {
+        std::vector<HostOperation> operations;
+        for (int value = static_cast<int>(HostOperation::Report);
+             value <= static_cast<int>(HostOperation::ReleaseParameterList); ++value) {
+            operations.push_back(static_cast<HostOperation>(value));
+        }
+        return operations;
+    }();
+    return all;
+}
+
+std::optional<HostOperation> OperationNamed(std::string_view name) {
+    for (HostOperation operation : AllHostOperations()) {
+        if (name == OperationName(operation)) {
+            return operation;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string HostCall::ToString() const {
     std::string text =
         std::string(OperationName(operation)) + "(" + arguments + ") -> " + ErrorName(result);
@@ -76,6 +97,12 @@ void HostCallLog::FailNext(HostOperation operation, GSErrCode code, int times) {
 
 void HostCallLog::FailAlways(HostOperation operation, GSErrCode code) {
     failures[operation] = {code, -1};
+}
+
+void HostCallLog::FailCall(HostOperation operation, GSErrCode code, std::size_t n) {
+    if (n > callCounts[operation]) {
+        numberedFailures[{operation, n}] = code;
+    }
 }
 
 std::vector<std::string> HostCallLog::CallNames() const {
@@ -101,6 +128,13 @@ std::size_t HostCallLog::CountOf(HostOperation operation) const {
 }
 
 std::optional<GSErrCode> HostCallLog::TakeFailure(HostOperation operation) {
+    const std::size_t number = ++callCounts[operation];
+    if (auto numbered = numberedFailures.find({operation, number});
+        numbered != numberedFailures.end()) {
+        GSErrCode code = numbered->second;
+        numberedFailures.erase(numbered);
+        return code;
+    }
     auto found = failures.find(operation);
     if (found == failures.end()) {
         return std::nullopt;

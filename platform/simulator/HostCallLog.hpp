@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/host/GSErrCode.hpp"
@@ -33,12 +35,18 @@ enum class HostOperation {
     SearchLibraryPart,
     GetLibraryPart,
     GetLibraryPartParameters,
-    ReleaseParameterList,
+    ReleaseParameterList,  // the last: AllHostOperations counts up to it
 };
 
 // The Host function's name, or the four-letter code of a request ("GLIB", "ALIB", "STBX",
 // "SETD", "OBJS").
 const char* OperationName(HostOperation operation);
+
+// Every operation, in the order of the enumeration.
+const std::vector<HostOperation>& AllHostOperations();
+
+// The operation of that OperationName (compared exactly); nothing for another text.
+std::optional<HostOperation> OperationNamed(std::string_view name);
 
 struct HostCall {
     HostOperation operation;
@@ -76,14 +84,21 @@ public:
     void FailNext(HostOperation operation, GSErrCode code, int times = 1);
     // Every later call of the operation answers `code`, until ClearFailures.
     void FailAlways(HostOperation operation, GSErrCode code);
-    void ClearFailures() { failures.clear(); }
+    // The n-th call (from 1) of the operation, counted from the log's making, answers `code`;
+    // the calls before and after it are left alone. It wins over FailNext and FailAlways for that
+    // one call. n below 1, or a call already made, never comes.
+    void FailCall(HostOperation operation, GSErrCode code, std::size_t n);
+    void ClearFailures() {
+        failures.clear();
+        numberedFailures.clear();
+    }
 
     const std::vector<HostCall>& Calls() const { return calls; }
     // OperationName of every call, in order.
     std::vector<std::string> CallNames() const;
     std::vector<HostCall> CallsOf(HostOperation operation) const;
     std::size_t CountOf(HostOperation operation) const;
-    // Forgets the calls (not the failures to come).
+    // Forgets the calls (not the failures to come, nor how many calls each operation had).
     void ClearCalls() { calls.clear(); }
 
 private:
@@ -96,6 +111,8 @@ private:
 
     std::vector<HostCall> calls;
     std::map<HostOperation, Failure> failures;
+    std::map<std::pair<HostOperation, std::size_t>, GSErrCode> numberedFailures;
+    std::map<HostOperation, std::size_t> callCounts;  // every call since the log was made
 };
 
 }  // namespace platform

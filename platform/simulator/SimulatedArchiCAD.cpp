@@ -71,8 +71,10 @@ GSErrCode SimulatedArchiCAD::InstallMenuHandler(std::int16_t menuResource,
 }
 
 ResourceModule SimulatedArchiCAD::OwnResourceModule() {
-    log.Run(HostOperation::OwnResourceModule, "", [](std::string&) { return NoError; });
-    return environment.OwnResourceModule();
+    // The operation answers no code of its own: a failure is a host that names no module.
+    const GSErrCode result =
+        log.Run(HostOperation::OwnResourceModule, "", [](std::string&) { return NoError; });
+    return result == NoError ? environment.OwnResourceModule() : 0;
 }
 
 GSErrCode SimulatedArchiCAD::GetStringResource(GS::UniString* text, std::int32_t resource,

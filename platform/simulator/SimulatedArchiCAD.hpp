@@ -29,8 +29,8 @@ struct SimulationOptions {
 // The host without ArchiCAD: one simulated project (attributes, element defaults, toolbox,
 // requests, libraries) and its environment (report window, resources, menus, locations).
 // Every call is logged in order (Log()), and any operation can be told to answer a failure
-// instead (Log().FailNext / FailAlways). Tests and drivers reach the parts directly through
-// Project() and Environment().
+// instead (Log().FailNext / FailAlways / FailCall). Tests and drivers reach the parts directly
+// through Project() and Environment().
 class SimulatedArchiCAD final : public Host {
 public:
     explicit SimulatedArchiCAD(SimulationOptions options = {});
@@ -39,6 +39,7 @@ public:
     GSErrCode RegisterMenu(std::int16_t menuResource, std::int16_t promptResource,
                            std::int32_t position, std::int32_t flags) override;
     GSErrCode InstallMenuHandler(std::int16_t menuResource, API_MenuHandler handler) override;
+    // An injected failure of the operation answers 0: no module.
     ResourceModule OwnResourceModule() override;
     GSErrCode GetStringResource(GS::UniString* text, std::int32_t resource, std::int32_t item,
                                 ResourceModule module) override;

@@ -80,25 +80,14 @@ GSErrCode StartAndCreate(const BPM_ProbeRun& run) {
 }  // namespace bpm::testing
 
 BPM_ADDON_EXPORT GSErrCode GetExportedFuncAddrs(BPM_AddOnFunctions* functions) {
-    if (functions == nullptr || functions->size < sizeof(BPM_AddOnFunctions)) {
-        return platform::ErrBadParameter;
-    }
-    try {
-        const std::span<const std::byte> image = brenk::resources::CompiledImage();
-        *functions = BPM_AddOnFunctions{
-            .size = sizeof(BPM_AddOnFunctions),
-            .version = BPM_ADDON_INTERFACE_VERSION,
-            .checkEnvironment = bpm::testing::CheckEnvironment,
-            .registerInterface = bpm::testing::RegisterInterface,
-            .initialize = bpm::testing::Initialize,
-            .freeData = bpm::testing::FreeData,
-            .resourceImage = image.data(),
-            .resourceImageSize = image.size(),
-        };
-        return NoError;
-    } catch (...) {
-        return platform::ErrInternal;
-    }
+    return platform::HandOverEntryPoints(functions,
+                                         {
+                                             .checkEnvironment = bpm::testing::CheckEnvironment,
+                                             .registerInterface = bpm::testing::RegisterInterface,
+                                             .initialize = bpm::testing::Initialize,
+                                             .freeData = bpm::testing::FreeData,
+                                             .resourceImage = brenk::resources::CompiledImage(),
+                                         });
 }
 
 BPM_ADDON_EXPORT GSErrCode SetImportedFuncAddrs(const BPM_HostFunctions* functions) {

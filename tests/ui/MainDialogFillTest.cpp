@@ -209,5 +209,28 @@ TEST_F(MainDialogFillTest, SelectCurrentProductHighlightsTheRestoredProduct) {
     EXPECT_EQ(EntryTexts(items::VariationList), std::vector<std::string>{"44 vörös"});
 }
 
+// The refill of the restored type shows its first family; the restored second family must be
+// the one the pop-up names, or picking it would change nothing.
+TEST_F(MainDialogFillTest, SelectCurrentProductShowsTheRestoredFamilyToo) {
+    OpenDialog();
+    automation::Pick(*dialog, items::FamilyPopUp, 2);
+    {
+        const CapturedStream console(std::cout);
+        controller->SaveSelection();
+    }
+
+    OpenDialog();
+    {
+        const CapturedStream console(std::cout);
+        controller->RestoreSelection();
+    }
+    EXPECT_EQ(Item(items::FamilyPopUp).selected, 1) << "before";
+    dialog->SelectCurrentProduct();
+    EXPECT_EQ(controller->GetProductFamily()->id, L"HT");
+    EXPECT_EQ(Item(items::FamilyPopUp).selected, 2);
+    EXPECT_EQ(Item(items::ProductList).selected, 1);
+    EXPECT_EQ(EntryTexts(items::ProductList), std::vector<std::string>{"Homlokzati tégla"});
+}
+
 }  // namespace
 }  // namespace bpm::testing

@@ -30,10 +30,13 @@ TEST_F(ModalDialogTest, TheHookRunsWhileTheDialogIsOpenAndAbortEndsIt) {
         ++calls;
         EXPECT_EQ(&open, dialog.get());
         EXPECT_EQ(automation::CurrentModalDialog(), dialog.get());
+        EXPECT_TRUE(automation::IsOpen(open));
         open.Abort();
         EXPECT_EQ(automation::CurrentModalDialog(), dialog.get()) << "until Invoke returns";
+        EXPECT_FALSE(automation::IsOpen(open));
     });
     EXPECT_EQ(automation::CurrentModalDialog(), nullptr);
+    EXPECT_FALSE(automation::IsOpen(*dialog));
     dialog->Invoke();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(automation::CurrentModalDialog(), nullptr);

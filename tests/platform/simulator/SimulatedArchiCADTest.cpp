@@ -118,6 +118,44 @@ TEST(FailureInjectionTest, FailuresLastForTheGivenNumberOfCallsOrUntilCleared) {
     EXPECT_EQ(host.Log().Calls().back().ToString(), "STBX(tool=wall) -> NoError");
 }
 
+TEST(FailureInjectionTest, ANumberedCallFailsAloneAndCountsEveryCallOfItsOperation) {
+    SimulatedArchiCAD host;
+    const API_ToolboxItem wall = ToolboxItem(ElementType::Wall);
+    EXPECT_EQ(host.SetToolbox(wall), NoError);
+    host.Log().ClearCalls();  // the count goes on
+    host.Log().FailCall(HostOperation::SetToolbox, ErrCancelled, 3);
+    host.Log().FailCall(HostOperation::SetToolbox, ErrIO, 1);  // already made: never comes
+    host.Log().FailAlways(HostOperation::OpenToolSettings, ErrGeneral);
+    host.Log().FailCall(HostOperation::OpenToolSettings, ErrNotFound, 2);
+
+    EXPECT_EQ(host.SetToolbox(wall), NoError);
+    EXPECT_EQ(host.SetToolbox(wall), ErrCancelled);
+    EXPECT_EQ(host.SetToolbox(wall), NoError);
+    EXPECT_EQ(host.OpenToolSettings(wall), ErrGeneral);
+    EXPECT_EQ(host.OpenToolSettings(wall), ErrNotFound);
+    EXPECT_EQ(host.OpenToolSettings(wall), ErrGeneral);
+    EXPECT_TRUE(host.Log().Calls()[1].injected);
+    EXPECT_FALSE(host.Log().Calls()[2].injected);
+}
+
+TEST(FailureInjectionTest, AFailedOwnResourceModuleNamesNoModule) {
+    SimulatedArchiCAD host;
+    host.Environment().SetOwnResourceModule(7);
+    host.Log().FailNext(HostOperation::OwnResourceModule, ErrGeneral);
+    EXPECT_EQ(host.OwnResourceModule(), 0);
+    EXPECT_EQ(host.OwnResourceModule(), 7);
+}
+
+TEST(FailureInjectionTest, EveryOperationIsFoundByItsLoggedName) {
+    for (HostOperation operation : AllHostOperations()) {
+        EXPECT_EQ(OperationNamed(OperationName(operation)), operation) << OperationName(operation);
+    }
+    EXPECT_EQ(AllHostOperations().size(), 22u);
+    EXPECT_EQ(OperationNamed("GLIB"), HostOperation::GetLibraries);
+    EXPECT_EQ(OperationNamed("glib"), std::nullopt);
+    EXPECT_EQ(OperationNamed("GetLibraries"), std::nullopt);
+}
+
 TEST(ToolboxTest, SwitchesTheToolAndLogsTheInterfaceRequestsWithTheirTools) {
     SimulatedArchiCAD host;
     EXPECT_FALSE(host.Project().toolbox.has_value());

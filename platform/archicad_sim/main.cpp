@@ -1,0 +1,121 @@
+#include <CLI/CLI.hpp>
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdint>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/archicad_sim/HeadlessRun.hpp"
+#include "platform/archicad_sim/Session.hpp"
+#include "platform/archicad_sim/SimulatorWindow.hpp"
+#include "platform/shell/ShellRequests.hpp"
+
+namespace {
+
+using namespace platform::sim;
+
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// The window on the desktop: the session lives as long as the window; the project is saved
+// once it has closed and the add-on has been unloaded.
+int RunWindow(int& argc, char** argv, const HeadlessRequest& request) {
+    if (!HasDisplay()) {
+        std::cerr << "There is no display to show the window on; run with --headless --script FILE"
+                  << std::endl;
+        return kSessionFailed;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("archicad-sim");
+    std::optional<Session> session;
+    try {
+        session.emplace(request.session);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        QMessageBox::critical(nullptr, "ArchiCAD (simulated)", error.what());
+        return kSessionFailed;
+    }
+    platform::shell::SetDesktopMode(true);
+    int status = kSessionDone;
+    {
+        SimulatorWindow window(*session);
+        window.show();
+        status = QApplication::exec();
+    }
+    session->Close();
+    if (request.save) {
+        try {
+            session->Host().SaveProject(*request.save);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << std::endl;
+            status = kSessionFailed;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{
+        "The simulated ArchiCAD: loads an add-on module, calls its entry points, shows its menu "
+        "commands and runs them, in a window or headless from a script."};
+    HeadlessRequest request;
+    std::string addOn = BPM_DEFAULT_ADDON;
+    std::vector<std::string> failures;
+    bool headless = false;
+    app.add_option("--addon", addOn, "The add-on module to load (default: the built add-on)");
+    app.add_option("--server-app", request.session.serverApplication,
+                   "The server-application identifier the environment record names (1: "
+                   "ArchiCAD)");
+    app.add_option("--project", request.session.project,
+                   "A saved project (JSON, as brenk-pm create --save writes it) to start from");
+    app.add_option("--save", request.save, "Save the project here at the end");
+    app.add_option("--fail", failures,
+                   "OPERATION[=CODE][@N]: the host operation (named as in the call log: Report, "
+                   "GLIB, CreateAttribute...) answers CODE (a name such as ErrNotFound or a "
+                   "number; default ErrGeneral), on every call or only on its N-th; repeatable");
+    CLI::Option* headlessFlag =
+        app.add_flag("--headless", headless, "Run without a window, on Qt's offscreen platform");
+    app.add_option("--script", request.script,
+                   "The session's actions, one per line: menu N, click ITEM, pick ITEM N, dialog, "
+                   "screenshot FILE")
+        ->needs(headlessFlag);
+    app.add_option("--out", request.out,
+                   "Write the session's JSON document here (default: standard output)")
+        ->needs(headlessFlag);
+    app.add_flag("--summary", request.summary,
+                 "Print a readable account of the session to standard output (needs --out)")
+        ->needs(headlessFlag);
+    app.add_option("--log", request.log, "Write the host's call log here, one call a line")
+        ->needs(headlessFlag);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& success) {
+        return app.exit(success);
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
+        return kSessionFailed;
+    }
+    request.session.addOn = addOn;
+    try {
+        for (const std::string& failure : failures) {
+            request.session.failures.push_back(ParseFailureInjection(failure));
+        }
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "--fail: " << error.what() << std::endl;
+        return kSessionFailed;
+    }
+    if (headless) {
+        return RunHeadless(request, std::cout, std::cerr);
+    }
+    return RunWindow(argc, argv, request);
+}

@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/simulator/SimulatedEnvironment.hpp"
+#include "tests/common/ProgramRun.hpp"
+#include "tests/common/TempFolder.hpp"
+#include "tests/common/TestFiles.hpp"
+
+namespace bpm::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using Json = nlohmann::ordered_json;
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// Runs of the program with a special folder of their own and the script written to a file.
+class ArchicadSimProgramTest : public ::testing::Test {
+protected:
+    ProgramResult Run(std::vector<std::string> arguments) const {
+        return RunProgram(ARCHICAD_SIM_PROGRAM, arguments);
+    }
+
+    ProgramResult RunScript(const std::string& script, std::vector<std::string> more = {}) const {
+        const std::filesystem::path file = folder.Write("session.script", script);
+        std::vector<std::string> arguments{"--headless", "--script", file.string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return Run(arguments);
+    }
+
+    TempFolder folder;
+    TempFolder special;
+    ScopedEnvironmentVariable specialVariable{platform::SpecialFolderVariable,
+                                              special.Path().string()};
+};
+
+TEST_F(ArchicadSimProgramTest, StandardOutputCarriesTheDocumentAloneAndTheConsoleGoesToErrors) {
+    // Saved with a byte-order mark, as some editors do.
+    const ProgramResult result = RunScript("\xEF\xBB\xBFmenu 31666\n# closed at once\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const Json document = Json::parse(result.out);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : document.items()) {
+        keys.push_back(key);
+    }
+    EXPECT_THAT(keys, ::testing::ElementsAre("menus", "report", "shell", "project", "dialogs"));
+    EXPECT_EQ(document["report"].size(), 7u);
+    EXPECT_EQ(document["report"][6], Json({{"text", "\n\n\n\n\n"}, {"alert", false}}));
+    EXPECT_THAT(result.err, HasSubstr("**************** Szevasztoooook!!! ********************\n"));
+}
+
+struct ScriptFault {
+    std::string name;
+    std::string script;
+    std::string message;      // after "<script>: "
+    std::size_t reports = 6;  // the entry points', and a run's the error closed
+    std::size_t dialogs = 0;  // recorded before the fault
+};
+
+void PrintTo(const ScriptFault& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class ScriptFaultTest : public ArchicadSimProgramTest,
+                        public ::testing::WithParamInterface<ScriptFault> {};
+
+// The script stops at the line; a dialog it left open is closed as the window's close button
+// would, so that the run reports; the document is still written.
+TEST_P(ScriptFaultTest, NamesTheLineExitsTwoAndStillWritesTheDocument) {
+    const ProgramResult result = RunScript(GetParam().script);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err,
+                HasSubstr((folder / "session.script").string() + ": " + GetParam().message + "\n"));
+    const Json document = Json::parse(result.out);
+    EXPECT_EQ(document["report"].size(), GetParam().reports);
+    EXPECT_EQ(document["dialogs"].size(), GetParam().dialogs);
+}
+
+constexpr char kDialog[] = "dialog 31000 \"Brenk Termékkezelő\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ScriptFaultTest,
+    ::testing::Values(
+        ScriptFault{"UnknownAction", "menu 31668\n\nscreen shot.png\n",
+                    "line 3: unknown action \"screen\" (menu, click, pick, dialog or screenshot)"},
+        ScriptFault{"NoDialogOpen", "click 1\n", "line 1: click: no dialog is open"},
+        ScriptFault{"NoSuchCommand", "menu 31667\n",
+                    "line 1: menu 31667: the add-on registered no such command (registered: "
+                    "31666, 31668)"},
+        ScriptFault{"NoSuchItem", "menu 31666\nclick 25\n",
+                    std::string("line 2: ") + kDialog + ": no item 25 (it has 24)", 7},
+        ScriptFault{"ItemOfAnotherKind", "menu 31666\npick 21 1\n",
+                    std::string("line 2: ") + kDialog +
+                        ": item 21 (radioButton) has no entries to pick (only pop-ups and list "
+                        "views do)",
+                    7},
+        ScriptFault{
+            "EntryOutOfRange", "menu 31666\npick 13 5\n",
+            std::string("line 2: ") + kDialog + ": item 13 (listView) has no entry 5 (it has 4)",
+            7},
+        ScriptFault{"MenuWhileTheDialogIsOpen", "menu 31666\nmenu 31668\n",
+                    "line 2: menu 31668: the dialog \"Brenk Termékkezelő\" is open; close it first",
+                    7},
+        ScriptFault{"BadLineInsideTheDialog", "menu 31666\ndialog\npick 13\n",
+                    "line 3: pick takes an item number and an entry number, not 1 argument(s)", 7,
+                    1}),
+    [](const ::testing::TestParamInfo<ScriptFault>& info) { return info.param.name; });
+
+TEST_F(ArchicadSimProgramTest, SavesTheProjectStartsFromItAndWritesTheLogAndTheSummary) {
+    const std::string project = (folder / "project.json").string();
+    const std::string create =
+        "menu 31666\npick 13 2\npick 18 1\npick 20 1\nclick 21\nscreenshot " +
+        (folder / "dialog.png").string() + "\nclick 1\n";
+    const ProgramResult first = RunScript(create, {"--save", project});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(Json::parse(ReadText(project)), Json::parse(first.out)["project"]);
+    EXPECT_THAT(ReadText(folder / "dialog.png"), StartsWith("\x89PNG"));
+
+    const std::string out = (folder / "session.json").string();
+    const std::string log = (folder / "calls.log").string();
+    const ProgramResult second =
+        RunScript(create, {"--project", project, "--out", out, "--log", log, "--summary"});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const Json document = Json::parse(ReadText(out));
+    EXPECT_EQ(document["project"]["libraries"], Json::parse(ReadText(project))["libraries"]);
+    const std::string calls = ReadText(log);
+    EXPECT_THAT(calls, StartsWith("OwnResourceModule() -> NoError\n"));
+    EXPECT_THAT(calls, HasSubstr("\nGLIB() -> NoError\n"));
+    EXPECT_THAT(calls, ::testing::Not(HasSubstr("\nALIB("))) << "the library is in use already";
+    EXPECT_THAT(calls, HasSubstr("\nOverwriteAttribute(type=buildingMaterial name="));
+    // The summary tells what changed since the saved project: attributes overwritten, not new.
+    EXPECT_THAT(second.out, StartsWith("Report window:\n  CheckEnvironment()\n"));
+    EXPECT_THAT(second.out, HasSubstr("\nOverwritten attributes:\n"));
+    EXPECT_THAT(second.out, ::testing::Not(HasSubstr("\nNew attributes:\n")));
+    EXPECT_THAT(second.out, HasSubstr("\nToolbox: wall\nRequest: SETD wall\n"));
+}
+
+TEST_F(ArchicadSimProgramTest, ASummaryShowsNewAttributesAndChangedDefaultsByName) {
+    const std::string out = (folder / "session.json").string();
+    const ProgramResult result = RunScript("menu 31666\npick 13 2\npick 18 1\npick 20 1\nclick 1\n",
+                                           {"--out", out, "--summary"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("\nNew attributes:\n  fill 1 \""));
+    EXPECT_THAT(result.out, HasSubstr("\n  building material 1 \"Brenk Falazóblokk 38 N+F\" "));
+    EXPECT_THAT(result.out,
+                HasSubstr("\nChanged tool defaults:\n  wall: buildingMaterialIndex 1 (Brenk "
+                          "Falazóblokk 38 N+F), thickness 0.38\n"));
+}
+
+struct RefusedRun {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+void PrintTo(const RefusedRun& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class RefusedRunTest : public ArchicadSimProgramTest,
+                       public ::testing::WithParamInterface<RefusedRun> {};
+
+TEST_P(RefusedRunTest, ExitsTwoWithTheReasonAndNoDocument) {
+    // Without a display the window is refused too.
+    const ScopedEnvironmentVariable display("DISPLAY", std::nullopt);
+    const ScopedEnvironmentVariable wayland("WAYLAND_DISPLAY", std::nullopt);
+    const ScopedEnvironmentVariable platform("QT_QPA_PLATFORM", std::nullopt);
+    std::vector<std::string> arguments = GetParam().arguments;
+    for (std::string& argument : arguments) {
+        if (argument.starts_with("@")) {
+            argument = (folder / argument.substr(1)).string();
+        }
+    }
+    const ProgramResult result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err, HasSubstr(GetParam().message));
+    EXPECT_EQ(result.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RefusedRunTest,
+    ::testing::Values(
+        RefusedRun{"UnknownOperation",
+                   {"--headless", "--fail", "Nope"},
+                   "--fail: not a host operation: \"Nope\" (one of Report, "},
+        RefusedRun{"MissingModule",
+                   {"--headless", "--addon", "@missing.apx"},
+                   "missing.apx does not load: "},
+        RefusedRun{
+            "NotAModule", {"--headless", "--addon", ARCHICAD_SIM_PROGRAM}, " does not load: "},
+        RefusedRun{
+            "MissingScript", {"--headless", "--script", "@missing.script"}, "Script not found: "},
+        RefusedRun{
+            "MissingProject", {"--headless", "--project", "@missing.json"}, "File not found: "},
+        RefusedRun{"SummaryWithoutOut", {"--headless", "--summary"}, "--summary needs --out FILE"},
+        RefusedRun{"ScriptWithoutHeadless", {"--script", "@missing.script"}, "--headless"},
+        RefusedRun{"WindowWithoutDisplay", {}, "There is no display to show the window on"}),
+    [](const ::testing::TestParamInfo<RefusedRun>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace bpm::testing
