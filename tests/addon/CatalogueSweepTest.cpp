@@ -11,6 +11,7 @@
 #include "catalogue/ProductType.hpp"
 #include "catalogue/VariationUsage.hpp"
 #include "tests/addon/AddOnSession.hpp"
+#include "tests/common/TestFiles.hpp"
 
 namespace bpm::testing {
 namespace {

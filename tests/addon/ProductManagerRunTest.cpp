@@ -13,6 +13,7 @@
 #include "platform/archicad_sim/FailureInjection.hpp"
 #include "support/TextConversion.hpp"
 #include "tests/addon/AddOnSession.hpp"
+#include "tests/common/TestFiles.hpp"
 
 namespace bpm::testing {
 namespace {
