@@ -17,17 +17,6 @@ namespace {
 
 namespace automation = DG::Automation;
 
-// Installs the hook for the run and removes it however the run ends.
-class ModalHookScope {
-public:
-    explicit ModalHookScope(std::function<void(DG::ModalDialog&)> hook) {
-        automation::SetModalHook(std::move(hook));
-    }
-    ~ModalHookScope() { automation::SetModalHook({}); }
-    ModalHookScope(const ModalHookScope&) = delete;
-    ModalHookScope& operator=(const ModalHookScope&) = delete;
-};
-
 const char* ActionName(ActionKind kind) {
     switch (kind) {
         case ActionKind::Menu:
@@ -54,7 +43,7 @@ void ScriptRunner::Run() {
         return;
     }
     ran = true;
-    const ModalHookScope hook([this](DG::ModalDialog& dialog) { ActOnDialog(dialog); });
+    const automation::ModalHookScope hook([this](DG::ModalDialog& dialog) { ActOnDialog(dialog); });
     while (std::optional<ScriptAction> action = Next()) {
         ActAtTop(*action);
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/resources/DialogResource.hpp"
@@ -55,6 +56,17 @@ struct DialogState {
 // it closes. An exception from the hook closes the dialog and leaves Invoke. An empty function
 // removes the hook.
 void SetModalHook(std::function<void(ModalDialog&)> hook);
+
+// Installs a modal hook for a scope and removes it however the scope ends.
+class ModalHookScope {
+public:
+    explicit ModalHookScope(std::function<void(ModalDialog&)> hook) {
+        SetModalHook(std::move(hook));
+    }
+    ~ModalHookScope() { SetModalHook({}); }
+    ModalHookScope(const ModalHookScope&) = delete;
+    ModalHookScope& operator=(const ModalHookScope&) = delete;
+};
 
 // The innermost modal dialog whose Invoke runs; null when none does. A dialog closed from the
 // hook (Abort, a click on a closing button) stays current until its Invoke returns.

@@ -41,17 +41,6 @@ private:
     std::streambuf* previous;
 };
 
-// Removes the hook however the run ends.
-class ModalHookScope {
-public:
-    explicit ModalHookScope(std::function<void(DG::ModalDialog&)> hook) {
-        DG::Automation::SetModalHook(std::move(hook));
-    }
-    ~ModalHookScope() { DG::Automation::SetModalHook({}); }
-    ModalHookScope(const ModalHookScope&) = delete;
-    ModalHookScope& operator=(const ModalHookScope&) = delete;
-};
-
 nlohmann::json ShellRequestsJson() {
     nlohmann::json requests = nlohmann::json::array();
     for (const platform::shell::Request& request : platform::shell::Requests()) {
@@ -83,7 +72,7 @@ int RunDialog(const DialogRequest& request) {
         controller.RestoreSelection();
         dialog.SelectCurrentProduct();
         {
-            const ModalHookScope hook([&request, headless](DG::ModalDialog& shown) {
+            const DG::Automation::ModalHookScope hook([&request, headless](DG::ModalDialog& shown) {
                 if (request.screenshotFile) {
                     DG::Automation::Screenshot(shown, *request.screenshotFile);
                     if (headless) {
