@@ -12,6 +12,14 @@ namespace valkor {
 
 namespace {
 
+ReplacementStepHook stepHook = nullptr;
+
+void Reached(ReplacementStep step, const std::filesystem::path& path) {
+    if (stepHook != nullptr) {
+        stepHook(step, path);
+    }
+}
+
 [[noreturn]] void Fail(const std::filesystem::path& path, const std::string& step, int error,
                        bool oldFileKept = true) {
     throw FileReplacementError(path.string() + ": " + step + " (" + std::strerror(error) + ")" +
@@ -64,10 +72,28 @@ struct Failure {
     bool created;  // whether the new file exists and must go
 };
 
+// A new file left by a replacement that was cut short: read-only, a link that leads elsewhere or
+// an empty folder, it must not stand in the way, nor be written through.
+std::optional<Failure> RemoveLeftover(const std::filesystem::path& newFile) {
+    struct stat left {};
+    if (::lstat(newFile.c_str(), &left) != 0) {
+        return std::nullopt;
+    }
+    if (S_ISDIR(left.st_mode) ? ::rmdir(newFile.c_str()) != 0 : ::unlink(newFile.c_str()) != 0) {
+        return Failure{"a leftover " + newFile.string() + " could not be removed", errno, false};
+    }
+    return std::nullopt;
+}
+
 // Writes the new file and flushes it to disk.
 std::optional<Failure> WriteNewFile(const std::filesystem::path& newFile,
                                     const std::filesystem::path& path, std::string_view contents) {
-    Descriptor file(::open(newFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (std::optional<Failure> leftover = RemoveLeftover(newFile)) {
+        return leftover;
+    }
+    // Exclusive: whatever took the name since is not ours to write into.
+    Descriptor file(
+        ::open(newFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.Get() < 0) {
         return Failure{"the new file " + newFile.string() + " could not be created", errno, false};
     }
@@ -78,12 +104,14 @@ std::optional<Failure> WriteNewFile(const std::filesystem::path& newFile,
     if (!WriteAll(file.Get(), contents)) {
         return Failure{"the new file could not be written", errno, true};
     }
+    Reached(ReplacementStep::Written, path);
     if (::fsync(file.Get()) != 0) {
         return Failure{"the new file could not be flushed to disk", errno, true};
     }
     if (!file.Close()) {
         return Failure{"the new file could not be closed", errno, true};
     }
+    Reached(ReplacementStep::Flushed, path);
     return std::nullopt;
 }
 
@@ -103,6 +131,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
         ::unlink(newFile.c_str());
         Fail(path, "the new file could not be renamed over it", error);
     }
+    Reached(ReplacementStep::Renamed, path);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Some file systems cannot flush a folder (EINVAL); there the rename is as safe as it gets.
@@ -110,6 +139,10 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
         Fail(path, "the file was replaced, but its folder could not be flushed to disk", errno,
              false);
     }
+}
+
+void SetReplacementStepHook(ReplacementStepHook hook) {
+    stepHook = hook;
 }
 
 }  // namespace valkor

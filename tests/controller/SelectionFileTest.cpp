@@ -10,6 +10,8 @@
 #include "controller/SelectionRecord.hpp"
 #include "platform/host/GSErrCode.hpp"
 #include "platform/simulator/HostCallLog.hpp"
+#include "support/FileReplacement.hpp"
+#include "tests/common/ChildProcess.hpp"
 #include "tests/common/TestFiles.hpp"
 #include "tests/controller/ControllerFixture.hpp"
 
@@ -228,12 +230,53 @@ TEST_F(SelectionFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
     controller->SelectCategory(0);
     WriteRecord({"tetorendszer", "HF", "HF1"});
     const std::string previous = FileBytes();
-    fs::create_directory(File().string() + ".new");  // the new file cannot be written
+    // The new file cannot be written: a folder with something in it holds its name.
+    fs::create_directory(File().string() + ".new");
+    WriteTextFile(File().string() + ".new/inside", "kept");
 
     EXPECT_EQ(Save(), "T: magasep F: FB P: P30\n");
     EXPECT_EQ(FileBytes(), previous);
-    EXPECT_TRUE(fs::is_directory(File().string() + ".new")) << "what is not ours stays";
+    EXPECT_TRUE(fs::is_regular_file(File().string() + ".new/inside")) << "what is not ours stays";
 }
+
+// A save cut short between two steps of the file's replacement, as a crash would end it.
+struct SaveCrashCase {
+    const char* name;
+    valkor::ReplacementStep step;
+    bool replaced;  // the new file is in place
+};
+
+void PrintTo(const SaveCrashCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class SelectionSaveCrashTest : public SelectionFileTest,
+                               public ::testing::WithParamInterface<SaveCrashCase> {};
+
+TEST_P(SelectionSaveCrashTest, LeavesTheOldFileOrTheNewOneWholeAndTheNextSaveCleansUp) {
+    WriteRecord({"tetorendszer", "HF", "HF1"});
+    const std::string previous = FileBytes();
+    controller->SelectCategory(0);
+    const std::string saved =
+        "<?xml version=\"1.0\"?>\n<BrenkProductManagerData>\n\t<SelectedType>magasep</"
+        "SelectedType>\n\t<SelectedFamily>FB</SelectedFamily>\n\t<SelectedProduct>P30</"
+        "SelectedProduct>\n</BrenkProductManagerData>\n";
+    ASSERT_TRUE(CrashesAt(GetParam().step, valkor::SetReplacementStepHook, [&] { Save(); }));
+    EXPECT_EQ(FileBytes(), GetParam().replaced ? saved : previous);
+
+    controller->SelectCategory(2);
+    Save();
+    EXPECT_NE(FileBytes().find("<SelectedProduct>HF1</SelectedProduct>"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
+        << "the leftover is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SelectionSaveCrashTest,
+    ::testing::Values(SaveCrashCase{"Written", valkor::ReplacementStep::Written, false},
+                      SaveCrashCase{"Flushed", valkor::ReplacementStep::Flushed, false},
+                      SaveCrashCase{"Renamed", valkor::ReplacementStep::Renamed, true}),
+    [](const ::testing::TestParamInfo<SaveCrashCase>& info) { return info.param.name; });
 
 TEST_F(SelectionFileTest, HostFailuresAreSilent) {
     controller->SelectCategory(0);

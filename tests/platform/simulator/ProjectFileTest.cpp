@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "platform/host/FixedText.hpp"
@@ -12,6 +13,8 @@
 #include "platform/simulator/GuidText.hpp"
 #include "platform/simulator/ParameterLists.hpp"
 #include "platform/simulator/SimulatedArchiCAD.hpp"
+#include "support/FileReplacement.hpp"
+#include "tests/common/ChildProcess.hpp"
 #include "tests/common/TempFolder.hpp"
 #include "tests/common/TestFiles.hpp"
 #include "tests/platform/simulator/SimulatorTestSupport.hpp"
@@ -296,6 +299,47 @@ TEST_F(ProjectFileTest, AFaultyFileIsNamedAndLeavesTheProjectAsItWas) {
     }
     EXPECT_THROW(host.LoadProject(folder / "missing.json"), std::runtime_error);
 }
+
+// A save cut short between two steps of the file's replacement, as a crash would end it.
+struct SaveCrashCase {
+    const char* name;
+    valkor::ReplacementStep step;
+    bool replaced;  // the new file is in place
+};
+
+void PrintTo(const SaveCrashCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class ProjectSaveCrashTest : public ProjectFileTest,
+                             public ::testing::WithParamInterface<SaveCrashCase> {};
+
+TEST_P(ProjectSaveCrashTest, LeavesTheOldProjectOrTheNewOneWholeAndTheNextSaveCleansUp) {
+    SimulatedArchiCAD old;
+    Create(old, AttributeType::BuildingMaterial, "Old");
+    old.SaveProject(ProjectFile());
+    SimulatedArchiCAD host;
+    BuildProject(host);
+    ASSERT_TRUE(CrashesAt(GetParam().step, valkor::SetReplacementStepHook,
+                          [&] { host.SaveProject(ProjectFile()); }));
+
+    SimulatedArchiCAD loaded;
+    loaded.LoadProject(ProjectFile());
+    EXPECT_EQ(ProjectToJson(loaded.Project()),
+              ProjectToJson((GetParam().replaced ? host : old).Project()));
+
+    host.SaveProject(ProjectFile());
+    loaded.LoadProject(ProjectFile());
+    EXPECT_EQ(ProjectToJson(loaded.Project()), ProjectToJson(host.Project()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "project.json.new")) << "the leftover is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ProjectSaveCrashTest,
+    ::testing::Values(SaveCrashCase{"Written", valkor::ReplacementStep::Written, false},
+                      SaveCrashCase{"Flushed", valkor::ReplacementStep::Flushed, false},
+                      SaveCrashCase{"Renamed", valkor::ReplacementStep::Renamed, true}),
+    [](const ::testing::TestParamInfo<SaveCrashCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace bpm::testing
