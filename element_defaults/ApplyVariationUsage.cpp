@@ -71,6 +71,17 @@ std::int16_t ChosenSymbolFillIndex(ApplyVariationUsage& applier, const ProductVa
     return 0;
 }
 
+// A basic structure needs a thickness; without one the tool would keep its old defaults while the
+// create looks done, so the report says why nothing changed.
+bool HasThickness(ApplyVariationUsage& applier, const ProductVariation& variation) {
+    if (variation.thickness > 0) {
+        return true;
+    }
+    applier.ErrorStream() << "No thickness above 0, the tool's defaults are not changed: "
+                          << valkor::ToUtf8(variation.id) << std::endl;
+    return false;
+}
+
 // Walls, slabs and roofs: the building material with the variation's thickness, or else the
 // first composite.
 template <class Setter>
@@ -83,7 +94,7 @@ void ApplyStructure(ApplyVariationUsage& applier, const ProductVariation& variat
         if (composite > 0) {
             setStructure(true, composite, 0.0);
         }
-    } else if (variation.thickness > 0) {
+    } else if (HasThickness(applier, variation)) {
         setStructure(false, buildingMaterial, variation.thickness);
     }
 }
@@ -154,7 +165,7 @@ void ApplyVariationUsage::VisitMesh(const ProductVariation& variation, int symbo
     const std::int16_t fill = ChosenSymbolFillIndex(*this, variation, symbol2DMode);
     const std::int16_t buildingMaterial =
         LookUpBuildingMaterialIndex(variation.attributeIds.buildingMaterial);
-    if (buildingMaterial < 1 || !(variation.thickness > 0)) {
+    if (buildingMaterial < 1 || !HasThickness(*this, variation)) {
         return;
     }
     const std::int16_t surfaceMaterial =

@@ -16,6 +16,8 @@ using Visit = void (ApplyVariationUsage::*)(const ProductVariation&, int);
 
 const std::string MissingBuildingMaterialReference =
     "Could not find reference for: Tégla! (could be name mismatch or lacking attribute)";
+// The fixture's variation has no identifier.
+const std::string NoThickness = "No thickness above 0, the tool's defaults are not changed: ";
 
 // The fill searches among the host's attribute searches.
 std::vector<std::string> FillSearches(const std::vector<std::string>& searches) {
@@ -89,14 +91,14 @@ TEST_P(StructureTest, MissingBuildingMaterialFallsBackToTheFirstCompositeWithout
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{MissingBuildingMaterialReference});
 }
 
-TEST_P(StructureTest, BuildingMaterialWithoutThicknessChangesNothing) {
+TEST_P(StructureTest, BuildingMaterialWithoutThicknessChangesNothingAndSaysSo) {
     variation.thickness = 0;
 
     Run();
 
     EXPECT_EQ(CountOf(HostOperation::GetElementDefaults), 0u);
     EXPECT_EQ(Toolbox(), std::nullopt);
-    EXPECT_TRUE(ErrorLines().empty());
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{NoThickness});
 }
 
 TEST_P(StructureTest, NeitherStructureFoundChangesNothing) {
@@ -265,6 +267,7 @@ TEST_F(ElementDefaultsTest, MeshWithoutThicknessStopsBeforeTheSurfaceMaterial) {
 
     EXPECT_EQ(AttributeSearches(), std::vector<std::string>{"type=buildingMaterial name=Tégla"});
     EXPECT_EQ(CountOf(HostOperation::GetElementDefaults), 0u);
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{NoThickness});
 }
 
 TEST_F(ElementDefaultsTest, FillWithoutItsFillInTheProjectChangesNothing) {
