@@ -119,6 +119,16 @@ void ApplyLibraryPart(ApplyVariationUsage& applier, const ProductVariation& vari
     const std::wstring& name = variation.attributeIds.gsmObject;
     const std::int32_t part = applier.LibraryPartIndex(name);
     if (part == 0) {
+        // Said here, or the create would look done while the tool kept its old part; a name too
+        // long to search was reported by the look-up.
+        if (name.empty()) {
+            applier.ErrorStream() << "No library part named, the tool's defaults are not changed: "
+                                  << valkor::ToUtf8(variation.id) << std::endl;
+        } else if (name.size() <= MaxLibraryPartNameUnits) {
+            applier.ErrorStream() << "Could not find library part "
+                                  << valkor::ToUtf8(name + std::wstring(LibraryPartExtension))
+                                  << " in the libraries in use" << std::endl;
+        }
         return;
     }
     if (setter(part).parametersUnavailable) {

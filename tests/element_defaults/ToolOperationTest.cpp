@@ -18,6 +18,7 @@ const std::string MissingBuildingMaterialReference =
     "Could not find reference for: Tégla! (could be name mismatch or lacking attribute)";
 // The fixture's variation has no identifier.
 const std::string NoThickness = "No thickness above 0, the tool's defaults are not changed: ";
+const std::string NoPart = "No library part named, the tool's defaults are not changed: ";
 
 // The fill searches among the host's attribute searches.
 std::vector<std::string> FillSearches(const std::vector<std::string>& searches) {
@@ -320,13 +321,20 @@ TEST_P(LibraryPartToolTest, SetsTheToolToTheVariationsPart) {
     EXPECT_EQ(IO::Location::LiveCount(), locations);
 }
 
-TEST_P(LibraryPartToolTest, MissingPartDoesNothingSilently) {
+TEST_P(LibraryPartToolTest, MissingPartChangesNothingAndSaysSo) {
     variation.attributeIds.gsmObject = L"Nincs ilyen";
 
     Run();
 
     EXPECT_EQ(CallNames(), std::vector<std::string>{"SearchLibraryPart"});
-    EXPECT_TRUE(ErrorLines().empty());
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{"Could not find library part Nincs ilyen.gsm "
+                                                     "in the libraries in use"});
+
+    variation.attributeIds.gsmObject.clear();
+    Run();
+    const std::vector<std::string> lines = ErrorLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), NoPart);
 }
 
 TEST_P(LibraryPartToolTest, FailedParameterQueryIsReportedAndChangesNothing) {
