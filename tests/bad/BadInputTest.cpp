@@ -157,7 +157,8 @@ TEST_P(BadInput, CreateReportsTheSameAndKeepsTheProjectWhereNothingWasCreated) {
                          {"--project", places.project.string(), "--save", places.project.string()});
     }
     const std::string projectBefore = hasProject ? ReadWholeFile(places.project) : "";
-    const ProgramResult result = BrenkPm(With(arguments));
+    const ProgramResult result =
+        BrenkPm(With(arguments, GetParam().entry.value("createSelection", kCreateSelection)));
     const int status = expected.at("status").get<int>();
     EXPECT_EQ(result.exitCode, status) << result.err;
     std::vector<std::string> lines;
@@ -209,8 +210,8 @@ TEST_P(BadInput, TheAddOnInASessionReportsItAndTakesTheNextCommand) {
             << "the console lacks: " << line << "\n"
             << result.err;
     }
-    EXPECT_EQ(StateOf(places.SelectionFile()) == selectionBefore,
-              session.value("selection", std::string("unchanged")) == "unchanged");
+    const std::string selection = session.value("selection", std::string("unchanged"));
+    EXPECT_EQ(StateOf(places.SelectionFile()) == selectionBefore, selection == "unchanged");
     if (result.exitCode != 0) {
         // A session the host refused to start (its project): no document, nothing written.
         EXPECT_FALSE(std::filesystem::exists(document));
@@ -253,7 +254,7 @@ TEST_P(BadInput, TheAddOnInASessionReportsItAndTakesTheNextCommand) {
             << "the add-on did not take the next command";
     }
 
-    if (session.value("selection", std::string("unchanged")) == "saved") {
+    if (selection == "saved") {
         EXPECT_EQ(StateOf(places.SelectionFile()), kSelection);
     }
     if (hasProject) {
