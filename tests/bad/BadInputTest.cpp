@@ -195,10 +195,12 @@ TEST_P(BadInput, TheAddOnInASessionReportsItAndTakesTheNextCommand) {
         "--headless",        "--addon", places.Module().string(), "--script",
         scriptFile.string(), "--out",   document.string()};
     const std::string selectionBefore = StateOf(places.SelectionFile());
-    const std::string projectBefore = hasProject ? ReadWholeFile(places.project) : "";
+    const std::string projectBefore = StateOf(places.project);
     if (hasProject) {
-        arguments.insert(arguments.end(),
-                         {"--project", places.project.string(), "--save", places.project.string()});
+        arguments.insert(arguments.end(), {"--project", places.project.string()});
+    }
+    if (hasProject || session.value("save", false)) {
+        arguments.insert(arguments.end(), {"--save", places.project.string()});
     }
     const ProgramResult result = RunProgram(ARCHICAD_SIM_PROGRAM, arguments);
     ASSERT_EQ(result.exitCode, session.value("status", 0)) << result.err;
@@ -212,10 +214,10 @@ TEST_P(BadInput, TheAddOnInASessionReportsItAndTakesTheNextCommand) {
     }
     const std::string selection = session.value("selection", std::string("unchanged"));
     EXPECT_EQ(StateOf(places.SelectionFile()) == selectionBefore, selection == "unchanged");
-    if (result.exitCode != 0) {
-        // A session the host refused to start (its project): no document, nothing written.
-        EXPECT_FALSE(std::filesystem::exists(document));
-        EXPECT_TRUE(ReadWholeFile(places.project) == projectBefore) << "the project was changed";
+    if (!std::filesystem::exists(document)) {
+        // A session the host refused to start (its project): nothing written.
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_TRUE(StateOf(places.project) == projectBefore) << "the project was changed";
         return;
     }
     const Json played = Json::parse(ReadWholeFile(document));
