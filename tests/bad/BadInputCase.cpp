@@ -101,7 +101,7 @@ void MakeReadOnly(const std::filesystem::path& folder) {
                                              perms::group_exec | perms::others_read |
                                              perms::others_exec);
     if (::access(folder.c_str(), W_OK) == 0 && !SetImmutable(folder, true)) {
-        throw std::runtime_error("the folder cannot be made read-only here: " + folder.string());
+        throw CannotMakeReadOnly("the folder cannot be made read-only here: " + folder.string());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,18 @@ std::string DecodeBytes(const std::string& text);
 // The text with the case's places put in for {DATA}, {SPECIAL} and {PROJECT}.
 std::string WithPlaces(std::string text, const CasePlaces& places);
 
+// A folder that neither its permissions nor the file system's immutable flag can keep from being
+// written (a superuser on a file system without the flag): the case cannot be made here.
+class CannotMakeReadOnly : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Applies one edit of a case: a file of the add-on folder (or the selection file, the special
 // folder or the project, by those names) replaced in part or whole, cut off, removed, made a
 // folder, re-encoded as UTF-16, grown to a size, or made read-only. Throws std::runtime_error
-// for an edit that does not apply (its text not found), so that a changed sample shows.
+// for an edit that does not apply (its text not found), so that a changed sample shows, and
+// CannotMakeReadOnly.
 void ApplyEdit(const nlohmann::json& edit, const CasePlaces& places);
 
 // Whether the edits left the places writable again is the caller's: this undoes what

@@ -105,8 +105,12 @@ protected:
                               places.project.string()}));
             ASSERT_EQ(first.exitCode, 0) << "the clean catalogue: " << first.err;
         }
-        for (const Json& edit : entry.value("edits", Json::array())) {
-            ApplyEdit(edit, places);
+        try {
+            for (const Json& edit : entry.value("edits", Json::array())) {
+                ApplyEdit(edit, places);
+            }
+        } catch (const CannotMakeReadOnly& error) {
+            GTEST_SKIP() << error.what();
         }
     }
 
@@ -205,6 +209,12 @@ TEST_P(BadInput, TheAddOnInASessionReportsItAndTakesTheNextCommand) {
     const ProgramResult result = RunProgram(ARCHICAD_SIM_PROGRAM, arguments);
     ASSERT_EQ(result.exitCode, session.value("status", 0)) << result.err;
     const std::vector<std::string> console = NonEmptyLines(result.err);
+    for (const std::string& written : console) {
+        // What the module's and the host's boundaries write when an exception reaches them.
+        EXPECT_FALSE(LineMatches("* failed: *", written) ||
+                     LineMatches("Host operation *", written))
+            << "an exception reached an entry point or the host: " << written;
+    }
     for (const std::string& line : ExpectedLines(session.value("console", Json::array()), places)) {
         EXPECT_TRUE(
             std::any_of(console.begin(), console.end(),
