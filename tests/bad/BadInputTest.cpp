@@ -91,7 +91,7 @@ protected:
         const Json& entry = GetParam().entry;
         places.dataFolder =
             root / DecodeBytes(entry.value("folder", std::string("BrenkProductManager")));
-        places.special = root / "special";
+        places.special = root / DecodeBytes(entry.value("specialFolder", std::string("special")));
         places.project = root / "project.json";
         specialVariable.emplace(platform::SpecialFolderVariable, places.special.string());
 
