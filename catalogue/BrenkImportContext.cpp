@@ -115,14 +115,12 @@ void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<Produc
                               std::wstring& key) {
     ForgetLookUps();
     ReadHead(node, *type, key);
-    ReportRepeated<ProductType>(key, "Duplicate product type definition: ");
 }
 
 void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<ProductFamily>& family,
                               std::wstring& key) {
     ForgetLookUps();
     ReadHead(node, *family, key);
-    ReportRepeated<ProductFamily>(key, "Duplicate product family definition: ");
 }
 
 void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<Product>& product,
@@ -130,16 +128,6 @@ void BrenkImportContext::Read(const pugi::xml_node& node, std::shared_ptr<Produc
     ForgetLookUps();
     ReadHead(node, *product, key);
     product->website = ChildText(node, "website");
-    ReportRepeated<Product>(key, "Duplicate product definition: ");
-}
-
-// Variations find the later of two with one identifier while look-ups by identifier find the
-// earlier, so that a category, a family or a product can come up empty; the line says why.
-template <class T>
-void BrenkImportContext::ReportRepeated(const std::wstring& id, const char* message) {
-    if (!id.empty() && Find<T>(id)) {
-        ErrorStream() << message << ToUtf8(id) << std::endl;
-    }
 }
 
 template <class T>

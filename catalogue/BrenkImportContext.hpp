@@ -30,9 +30,7 @@ public:
     void SetDatabase(ProductDB* target) { database = target; }
 
     // Readers of ImportElement: fill the element from its node and set `key` to its identifier.
-    // A missing required value throws valkor::importers::PugiXmlImportException. A type, family
-    // or product whose identifier one of its kind read before has gives one "Duplicate ..."
-    // line: the later one takes the variations.
+    // A missing required value throws valkor::importers::PugiXmlImportException.
     void Read(const pugi::xml_node& node, std::shared_ptr<ProductType>& type, std::wstring& key);
     void Read(const pugi::xml_node& node, std::shared_ptr<ProductFamily>& family,
               std::wstring& key);
@@ -57,8 +55,6 @@ private:
     template <class T>
     std::shared_ptr<T> FindCached(LastLookUp<T>& last, const std::wstring& id);
     void ForgetLookUps();
-    template <class T>
-    void ReportRepeated(const std::wstring& id, const char* message);
     void ResolveTree(const std::shared_ptr<ProductVariation>& variation);
 
     ProductDB* database = nullptr;

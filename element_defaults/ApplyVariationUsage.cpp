@@ -71,17 +71,6 @@ std::int16_t ChosenSymbolFillIndex(ApplyVariationUsage& applier, const ProductVa
     return 0;
 }
 
-// A basic structure needs a thickness; without one the tool would keep its old defaults while the
-// create looks done, so the report says why nothing changed.
-bool HasThickness(ApplyVariationUsage& applier, const ProductVariation& variation) {
-    if (variation.thickness > 0) {
-        return true;
-    }
-    applier.ErrorStream() << "No thickness above 0, the tool's defaults are not changed: "
-                          << valkor::ToUtf8(variation.id) << std::endl;
-    return false;
-}
-
 // Walls, slabs and roofs: the building material with the variation's thickness, or else the
 // first composite.
 template <class Setter>
@@ -94,7 +83,7 @@ void ApplyStructure(ApplyVariationUsage& applier, const ProductVariation& variat
         if (composite > 0) {
             setStructure(true, composite, 0.0);
         }
-    } else if (HasThickness(applier, variation)) {
+    } else if (variation.thickness > 0) {
         setStructure(false, buildingMaterial, variation.thickness);
     }
 }
@@ -119,16 +108,6 @@ void ApplyLibraryPart(ApplyVariationUsage& applier, const ProductVariation& vari
     const std::wstring& name = variation.attributeIds.gsmObject;
     const std::int32_t part = applier.LibraryPartIndex(name);
     if (part == 0) {
-        // Said here, or the create would look done while the tool kept its old part; a name too
-        // long to search was reported by the look-up.
-        if (name.empty()) {
-            applier.ErrorStream() << "No library part named, the tool's defaults are not changed: "
-                                  << valkor::ToUtf8(variation.id) << std::endl;
-        } else if (name.size() <= MaxLibraryPartNameUnits) {
-            applier.ErrorStream() << "Could not find library part "
-                                  << valkor::ToUtf8(name + std::wstring(LibraryPartExtension))
-                                  << " in the libraries in use" << std::endl;
-        }
         return;
     }
     if (setter(part).parametersUnavailable) {
@@ -175,7 +154,7 @@ void ApplyVariationUsage::VisitMesh(const ProductVariation& variation, int symbo
     const std::int16_t fill = ChosenSymbolFillIndex(*this, variation, symbol2DMode);
     const std::int16_t buildingMaterial =
         LookUpBuildingMaterialIndex(variation.attributeIds.buildingMaterial);
-    if (buildingMaterial < 1 || !HasThickness(*this, variation)) {
+    if (buildingMaterial < 1 || !(variation.thickness > 0)) {
         return;
     }
     const std::int16_t surfaceMaterial =

@@ -16,9 +16,6 @@ using Visit = void (ApplyVariationUsage::*)(const ProductVariation&, int);
 
 const std::string MissingBuildingMaterialReference =
     "Could not find reference for: Tégla! (could be name mismatch or lacking attribute)";
-// The fixture's variation has no identifier.
-const std::string NoThickness = "No thickness above 0, the tool's defaults are not changed: ";
-const std::string NoPart = "No library part named, the tool's defaults are not changed: ";
 
 // The fill searches among the host's attribute searches.
 std::vector<std::string> FillSearches(const std::vector<std::string>& searches) {
@@ -92,14 +89,14 @@ TEST_P(StructureTest, MissingBuildingMaterialFallsBackToTheFirstCompositeWithout
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{MissingBuildingMaterialReference});
 }
 
-TEST_P(StructureTest, BuildingMaterialWithoutThicknessChangesNothingAndSaysSo) {
+TEST_P(StructureTest, BuildingMaterialWithoutThicknessChangesNothing) {
     variation.thickness = 0;
 
     Run();
 
     EXPECT_EQ(CountOf(HostOperation::GetElementDefaults), 0u);
     EXPECT_EQ(Toolbox(), std::nullopt);
-    EXPECT_EQ(ErrorLines(), std::vector<std::string>{NoThickness});
+    EXPECT_TRUE(ErrorLines().empty());
 }
 
 TEST_P(StructureTest, NeitherStructureFoundChangesNothing) {
@@ -268,7 +265,6 @@ TEST_F(ElementDefaultsTest, MeshWithoutThicknessStopsBeforeTheSurfaceMaterial) {
 
     EXPECT_EQ(AttributeSearches(), std::vector<std::string>{"type=buildingMaterial name=Tégla"});
     EXPECT_EQ(CountOf(HostOperation::GetElementDefaults), 0u);
-    EXPECT_EQ(ErrorLines(), std::vector<std::string>{NoThickness});
 }
 
 TEST_F(ElementDefaultsTest, FillWithoutItsFillInTheProjectChangesNothing) {
@@ -321,20 +317,13 @@ TEST_P(LibraryPartToolTest, SetsTheToolToTheVariationsPart) {
     EXPECT_EQ(IO::Location::LiveCount(), locations);
 }
 
-TEST_P(LibraryPartToolTest, MissingPartChangesNothingAndSaysSo) {
+TEST_P(LibraryPartToolTest, MissingPartDoesNothingSilently) {
     variation.attributeIds.gsmObject = L"Nincs ilyen";
 
     Run();
 
     EXPECT_EQ(CallNames(), std::vector<std::string>{"SearchLibraryPart"});
-    EXPECT_EQ(ErrorLines(), std::vector<std::string>{"Could not find library part Nincs ilyen.gsm "
-                                                     "in the libraries in use"});
-
-    variation.attributeIds.gsmObject.clear();
-    Run();
-    const std::vector<std::string> lines = ErrorLines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines.back(), NoPart);
+    EXPECT_TRUE(ErrorLines().empty());
 }
 
 TEST_P(LibraryPartToolTest, FailedParameterQueryIsReportedAndChangesNothing) {

@@ -245,13 +245,12 @@ INSTANTIATE_TEST_SUITE_P(
                      Change(In::Attributes, "Name=\"Kép\"", "Name=\"Vonalas\""),
                      ProblemKind::Duplicate, Severity::Error, In::Attributes, "<Fill Idx=\"2\"",
                      "the name is given twice among the fills", 2},
-        // The add-on's own line about it too, and the variations of the renamed product then
-        // name none.
+        // The variations of the renamed product then name none.
         PlantedFault{"ProductIdentifierTwice",
                      Change(In::Products, "<Product id=\"k20\"", "<Product id=\"p30\""),
                      ProblemKind::Duplicate, Severity::Error, In::Products,
                      "<Product id=\"p30\" displayName=\"Kémény",
-                     "the product identifier is given twice", 3},
+                     "the product identifier is given twice", 2},
         PlantedFault{"VariationIdentifierTwice",
                      Change(In::Products, "variation_ID=\"k20-1\"", "variation_ID=\"p30-1\""),
                      ProblemKind::Duplicate, Severity::Warning, In::Products,

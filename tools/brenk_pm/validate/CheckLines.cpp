@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "catalogue/ProductVariation.hpp"
@@ -88,16 +87,11 @@ private:
                 return tree[i].Next(line.substr(kTree[i].size()));
             }
         }
-        const std::pair<std::string_view, Places*> duplicates[] = {
-            {"Duplicate layout definition: ", &layouts},
-            {"Duplicate color definition: ", &colors},
-            {"Duplicate product type definition: ", &types},
-            {"Duplicate product family definition: ", &families},
-            {"Duplicate product definition: ", &products}};
-        for (const auto& [prefix, places] : duplicates) {
-            if (const auto rest = After(line, prefix)) {
-                return places->Next(*rest);
-            }
+        if (const auto rest = After(line, "Duplicate layout definition: ")) {
+            return layouts.Next(*rest);
+        }
+        if (const auto rest = After(line, "Duplicate color definition: ")) {
+            return colors.Next(*rest);
         }
         if (const auto rest = After(line, "Undefined Color ")) {
             return colorReferences.Next(*rest);
@@ -258,11 +252,6 @@ private:
                       Places([this](auto& places) { BuildTree(places); })};
     Places layouts{[this](auto& places) { BuildDuplicates(catalogue.Products().layouts, places); }};
     Places colors{[this](auto& places) { BuildDuplicates(catalogue.Products().colors, places); }};
-    Places types{[this](auto& places) { BuildDuplicates(catalogue.Products().types, places); }};
-    Places families{
-        [this](auto& places) { BuildDuplicates(catalogue.Products().families, places); }};
-    Places products{
-        [this](auto& places) { BuildDuplicates(catalogue.Products().products, places); }};
     Places colorReferences{[this](auto& places) { BuildReferences("color_ID", places); }};
     Places layoutReferences{[this](auto& places) { BuildReferences("layout_ID", places); }};
     Places missingNames{[this](auto& places) { BuildMissingNames(places); }};
