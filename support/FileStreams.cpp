@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "support/FileNotFoundException.hpp"
+#include "support/InvalidUtf8Text.hpp"
 #include "support/TextConversion.hpp"
 
 namespace valkor {
@@ -33,7 +34,12 @@ bool IsRegularFile(const std::string& path) {
 }
 
 std::string ReadRegularFile(const std::string& path) {
-    std::ifstream file = OpenInputFile(path);
+    std::ifstream file;
+    try {
+        file = OpenInputFile(path);
+    } catch (const utf8::exception& error) {
+        throw InvalidUtf8Text::Of(error, "Invalid UTF-8 in the path " + path);
+    }
     std::error_code error;
     const auto size = std::filesystem::file_size(ToFileSystemPath(path), error);
     if (!file.is_open() || !IsRegularFile(path) || error) {

@@ -17,7 +17,8 @@ std::ofstream OpenOutputFile(const std::string& path);
 bool IsRegularFile(const std::string& path);
 
 // The whole content of a regular file. Throws FileNotFoundException with the path when it is no
-// regular file or cannot be read, utf8::exception for a path that is not valid UTF-8.
+// regular file or cannot be read, InvalidUtf8Text (a utf8::exception) naming the path when it is
+// not valid UTF-8.
 std::string ReadRegularFile(const std::string& path);
 
 }  // namespace valkor

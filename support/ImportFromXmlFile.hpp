@@ -6,6 +6,7 @@
 
 #include "support/FileNotFoundException.hpp"
 #include "support/FileStreams.hpp"
+#include "support/InvalidUtf8Text.hpp"
 #include "support/LoadTrace.hpp"
 #include "support/ParsedXmlFile.hpp"
 #include "support/ValkorException.hpp"
@@ -18,9 +19,10 @@ namespace valkor {
 // the Database from (context, root) with a fresh Context, whose error text is then appended to
 // the database. A document that is not well-formed is still read as far as the parser got, but
 // one "Xml parse error: " line goes to the context's error stream first, so a truncated file
-// never passes as a clean one. Exceptions of the Database's reading propagate unchanged; a
-// LoadTrace, when there is one, learns the file and the lines collected before them (and the
-// lines of every load that succeeds).
+// never passes as a clean one. Exceptions of the Database's reading propagate unchanged, but for
+// utfcpp's: malformed UTF-8 in a text throws InvalidUtf8Text naming the file and the place of its
+// first malformed sequence. A LoadTrace, when there is one, learns the file and the lines
+// collected before them (and the lines of every load that succeeds).
 template <class Database, class Context>
 Database ImportFromParsedXml(const ParsedXmlFile& file, const char* rootQuery) {
     const pugi::xml_node root = importers::detail::SelectFirst(file.Document(), rootQuery).node();
@@ -40,6 +42,10 @@ Database ImportFromParsedXml(const ParsedXmlFile& file, const char* rootQuery) {
         database.AppendErrors(context);
         LoadTrace::RecordLoad(context.ErrorText());
         return database;
+    } catch (const utf8::exception& error) {
+        // utfcpp's own text names neither the file nor the place.
+        LoadTrace::RecordFailure(file.Path(), context.ErrorText());
+        throw InvalidUtf8Text::Of(error, InvalidUtf8Message(file.Path()));
     } catch (...) {
         LoadTrace::RecordFailure(file.Path(), context.ErrorText());
         throw;

@@ -1,5 +1,7 @@
 #include "platform/host/Location.hpp"
 
+#include <utf8.h>
+
 #include <atomic>
 #include <string>
 
@@ -24,6 +26,11 @@ std::filesystem::path Normalised(const std::filesystem::path& path) {
 
 std::filesystem::path FromUtf8(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// The host's file system names everything in Unicode; a local path of other bytes has no text.
+bool IsUtf8(const std::u8string& text) {
+    return utf8::is_valid(text.begin(), text.end());
 }
 
 GS::UniString ToUniString(const std::u8string& utf8) {
@@ -53,7 +60,7 @@ GSErrCode Location::DeleteLastLocalName() {
 }
 
 GSErrCode Location::GetLastLocalName(Name* name) const {
-    if (name == nullptr || !path.has_filename()) {
+    if (name == nullptr || !path.has_filename() || !IsUtf8(path.filename().u8string())) {
         return platform::ErrBadParameter;
     }
     *name = Name(ToUniString(path.filename().u8string()));
@@ -61,7 +68,7 @@ GSErrCode Location::GetLastLocalName(Name* name) const {
 }
 
 GSErrCode Location::ToPath(GS::UniString* pathText) const {
-    if (pathText == nullptr || path.empty()) {
+    if (pathText == nullptr || path.empty() || !IsUtf8(path.generic_u8string())) {
         return platform::ErrBadParameter;
     }
     *pathText = ToUniString(path.generic_u8string());

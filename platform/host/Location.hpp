@@ -26,10 +26,11 @@ public:
     // Removes the last local name; a location without one (empty, or the root) answers
     // ErrBadParameter and stays unchanged.
     GSErrCode DeleteLastLocalName();
-    // The last local name, or ErrBadParameter when there is none.
+    // The last local name, or ErrBadParameter when there is none or it is not UTF-8.
     GSErrCode GetLastLocalName(Name* name) const;
 
-    // The path text; an empty location answers ErrBadParameter and leaves *path alone.
+    // The path text; an empty location, or one whose path is not UTF-8, answers ErrBadParameter
+    // and leaves *path alone.
     GSErrCode ToPath(GS::UniString* pathText) const;
 
     // For the simulator and tests: the path as the file system takes it.

@@ -137,6 +137,9 @@ bool CheckHeader(const API_AttributeHeader* header, GS::UniString* name, std::st
     if (name->IsEmpty()) {
         return Refuse(why, "empty name");
     }
+    if (name->Units().size() >= NameFieldUnits) {
+        return Refuse(why, "name longer than 255 UTF-16 units");
+    }
     return true;
 }
 
@@ -168,7 +171,10 @@ GSErrCode AttributeTables::Create(API_AttributeRecord* record,
         return ErrTableFull;
     }
     stored.record.header.index = ++table.highestIndex;
-    stored.record.header.guid = guids.Next();
+    // A loaded project may hold the GUIDs a generator of the same seed gives.
+    do {
+        stored.record.header.guid = guids.Next();
+    } while (!guidsInUse.insert(GuidToString(stored.Guid())).second);
     WriteIdentity(stored, &record->header);
     const std::int16_t index = stored.Index();
     StoredAttribute& kept = table.byIndex.emplace(index, std::move(stored)).first->second;
@@ -284,8 +290,16 @@ void AttributeTables::Restore(StoredAttribute attribute) {
         throw std::runtime_error(what + ": index " + std::to_string(attribute.Index()) +
                                  " is taken");
     }
+    if (attribute.name.Units().size() >= NameFieldUnits) {
+        throw std::runtime_error(what + ": the name is longer than 255 UTF-16 units");
+    }
     if (table->byName.contains(attribute.name.Units())) {
         throw std::runtime_error(what + ": the name is taken");
+    }
+    // The null GUID is none, which any number of attributes may have.
+    if (attribute.Guid() != API_Guid{} &&
+        !guidsInUse.insert(GuidToString(attribute.Guid())).second) {
+        throw std::runtime_error(what + ": the GUID is taken");
     }
     attribute.record.header.nameText = nullptr;
     table->highestIndex = std::max(table->highestIndex, attribute.Index());

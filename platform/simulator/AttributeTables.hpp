@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/host/AttributeRecords.hpp"
@@ -47,7 +48,8 @@ public:
 
     // Host create: see platform::Host::CreateAttribute. A refused record (bad type, empty
     // name, lists that do not match the record's counts) answers ErrBadParameter with the
-    // reason in *why. New attributes get the next index of their type and a GUID from guids.
+    // reason in *why; so does a name longer than the host's name field holds. New attributes get
+    // the next index of their type and a GUID from guids that no attribute of the project has.
     GSErrCode Create(API_AttributeRecord* record, const API_AttributeDefinitions* definitions,
                      GuidGenerator& guids, std::string* why = nullptr);
     // Host overwrite; a missing attribute answers ErrNotFound.
@@ -73,8 +75,8 @@ public:
     std::size_t Count(AttributeType type) const { return Attributes(type).size(); }
 
     // Puts an attribute in as it is, with its index and GUID (loading a project). Throws
-    // std::runtime_error for a bad type, an index outside 1..32767, or an index or name its
-    // type already holds.
+    // std::runtime_error for a bad type, an index outside 1..32767, a name longer than the host's
+    // field holds, an index or name its type already holds, or a GUID the project holds.
     void Restore(StoredAttribute attribute);
 
 private:
@@ -91,6 +93,8 @@ private:
     void AttachTextureImage(API_AttributeRecord* record) const;
 
     std::map<AttributeType, TypeTable> tables;
+    // Of every type: a GUID names one attribute of the project.
+    std::unordered_set<std::string> guidsInUse;
     bool attachTextureImages = true;
 };
 

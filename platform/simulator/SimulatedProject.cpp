@@ -201,7 +201,15 @@ SimulatedProject ProjectFromJson(const json& members, GuidGenerator& guids) {
 }
 
 void SaveProjectFile(const SimulatedProject& project, const std::filesystem::path& file) {
-    valkor::ReplaceFile(file, ProjectToJson(project).dump(2) + '\n');
+    std::string text;
+    try {
+        text = ProjectToJson(project).dump(2) + '\n';
+    } catch (const json::type_error&) {
+        // A path of the host's file system (a library's) need not be UTF-8; JSON text must be.
+        throw std::runtime_error("project file " + file.string() +
+                                 ": not saved, as a text of the project is not UTF-8");
+    }
+    valkor::ReplaceFile(file, text);
 }
 
 SimulatedProject LoadProjectFile(const std::filesystem::path& file, GuidGenerator& guids) {

@@ -25,14 +25,20 @@ namespace {
     throw std::invalid_argument("No " + what + " " + id + " in the catalogue");
 }
 
-// The dialog offers only the selected type's families and the selected family's products.
+// The dialog offers only the selected type's families and the selected family's products: the
+// child of that identifier, which is not the database's first of it when an identifier is given
+// twice (the later one takes the variations).
 template <class Child, class Parent>
-void RequireChildOf(const std::shared_ptr<Child>& child, const std::shared_ptr<Parent>& parent,
-                    const std::string& childWhat, const std::string& parentWhat) {
-    if (child->GetParent() != parent) {
-        throw std::invalid_argument(childWhat + " " + valkor::ToUtf8(child->id) + " is not in " +
-                                    parentWhat + " " + valkor::ToUtf8(parent->id));
+std::shared_ptr<Child> ChildOf(const std::shared_ptr<Parent>& parent,
+                               const std::shared_ptr<Child>& anyOfId, const std::string& childWhat,
+                               const std::string& parentWhat) {
+    for (const auto& child : parent->GetChildren()) {
+        if (child->id == anyOfId->id) {
+            return child;
+        }
     }
+    throw std::invalid_argument(childWhat + " " + valkor::ToUtf8(anyOfId->id) + " is not in " +
+                                parentWhat + " " + valkor::ToUtf8(parent->id));
 }
 
 // Selects type, family, product, variation and usage as the dialog does, and fails on the first
@@ -44,17 +50,18 @@ void Select(ApplicationController& controller, const CreateRequest& request) {
     if (!controller.GetProductType() || controller.GetProductType()->id != typeId) {
         Missing("product type", request.type);
     }
-    const auto family = db.FindProductFamily(valkor::ToWide(request.family));
-    if (!family) {
+    const auto anyFamily = db.FindProductFamily(valkor::ToWide(request.family));
+    if (!anyFamily) {
         Missing("product family", request.family);
     }
-    RequireChildOf(family, controller.GetProductType(), "Product family", "product type");
+    const auto family =
+        ChildOf(controller.GetProductType(), anyFamily, "Product family", "product type");
     controller.SelectProductFamily(family, false);
-    const auto product = db.FindProduct(valkor::ToWide(request.product));
-    if (!product) {
+    const auto anyProduct = db.FindProduct(valkor::ToWide(request.product));
+    if (!anyProduct) {
         Missing("product", request.product);
     }
-    RequireChildOf(product, family, "Product", "product family");
+    const auto product = ChildOf(family, anyProduct, "Product", "product family");
     controller.SelectProduct(product);
 
     const std::wstring variationId = valkor::ToWide(request.variation);

@@ -38,6 +38,18 @@ TEST(LocationTest, AppendsAndDeletesLocalNames) {
     EXPECT_EQ(PathOf(location), "/home/user/Graphisoft/Brenk_2014.lib");
 }
 
+TEST(LocationTest, APathThatIsNotUtf8HasNoTextButAnErrorCode) {
+    const IO::Location location(
+        std::filesystem::path("/home/user/Brenk\xE9/BrenkProductManager.apx"));
+    GS::UniString path("unchanged");
+    EXPECT_EQ(location.ToPath(&path), ErrBadParameter);
+    EXPECT_EQ(path, GS::UniString("unchanged"));
+    IO::Location folder = location;
+    EXPECT_EQ(folder.DeleteLastLocalName(), NoError);
+    IO::Name last;
+    EXPECT_EQ(folder.GetLastLocalName(&last), ErrBadParameter);
+}
+
 TEST(LocationTest, NormalisedPathsAreEqual) {
     struct Case {
         const char* a;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,8 @@ TEST_F(AttributeTablesTest, RefusesRecordsWhoseListsDoNotFitAndStoresNothing) {
         {"unknown type",
          [](VectorFill& f) { f.record.header.type = static_cast<AttributeType>(7); }},
         {"empty name", [](VectorFill& f) { f.name = GS::UniString(); }},
+        {"name beyond the host's field",
+         [](VectorFill& f) { f.name = GS::UniString(std::string(NameFieldUnits, 'N')); }},
     };
     for (const Case& c : cases) {
         VectorFill fill("Hatch");
@@ -318,6 +321,35 @@ TEST(AttributeGuidTest, SeededHostsGiveTheSameVersion4Guids) {
     RfcGuidBytes bytes = RfcBytesOf(a.header.guid);
     EXPECT_EQ(bytes[6] >> 4, 4);
     EXPECT_EQ(bytes[8] >> 6, 2);
+}
+
+TEST(AttributeGuidTest, AGuidNamesOneAttributeOfTheProjectWhateverTheSeed) {
+    GS::UniString name("Brick");
+    API_AttributeRecord first = NamedRecord(AttributeType::BuildingMaterial, name);
+    SimulatedArchiCAD earlier(SimulationOptions::Seeded(42));
+    ASSERT_EQ(earlier.CreateAttribute(&first, nullptr), NoError);
+
+    // A project saved by a host of the same seed holds the GUID this host would give first.
+    SimulatedArchiCAD host(SimulationOptions::Seeded(42));
+    StoredAttribute loaded;
+    loaded.record.header.type = AttributeType::Fill;
+    loaded.record.header.index = 1;
+    loaded.record.header.guid = first.header.guid;
+    loaded.name = GS::UniString("Hatch");
+    AttributeTables& tables = host.Project().attributes;
+    tables.Restore(loaded);
+    API_AttributeRecord created = NamedRecord(AttributeType::BuildingMaterial, name);
+    ASSERT_EQ(host.CreateAttribute(&created, nullptr), NoError);
+    EXPECT_NE(created.header.guid, first.header.guid);
+
+    loaded.record.header.type = AttributeType::SurfaceMaterial;
+    EXPECT_THROW(tables.Restore(loaded), std::runtime_error) << "the GUID is the fill's";
+    loaded.record.header.guid = API_Guid{};
+    tables.Restore(loaded);
+    loaded.record.header.index = 2;
+    loaded.name = GS::UniString("Tile");
+    tables.Restore(loaded);
+    EXPECT_EQ(tables.Count(AttributeType::SurfaceMaterial), 2u) << "the null GUID is none";
 }
 
 TEST_F(AttributeTablesTest, ALargeTableStillFindsEveryName) {
