@@ -200,8 +200,20 @@ SimulatedProject ProjectFromJson(const json& members, GuidGenerator& guids) {
     return project;
 }
 
+std::string ProjectText(const SimulatedProject& project) {
+    return ProjectToJson(project).dump(2) + '\n';
+}
+
+SimulatedProject ProjectFromText(std::string_view text, GuidGenerator& guids) {
+    json members = json::parse(text, nullptr, false);
+    if (members.is_discarded()) {
+        throw std::runtime_error("not well-formed JSON");
+    }
+    return ProjectFromJson(members, guids);
+}
+
 void SaveProjectFile(const SimulatedProject& project, const std::filesystem::path& file) {
-    valkor::ReplaceFile(file, ProjectToJson(project).dump(2) + '\n');
+    valkor::ReplaceFile(file, ProjectText(project));
 }
 
 SimulatedProject LoadProjectFile(const std::filesystem::path& file, GuidGenerator& guids) {
@@ -214,12 +226,10 @@ SimulatedProject LoadProjectFile(const std::filesystem::path& file, GuidGenerato
     if (!stream) {
         throw std::runtime_error("project file " + file.string() + ": cannot be read");
     }
-    json members = json::parse(stream, nullptr, false);
-    if (members.is_discarded()) {
-        throw std::runtime_error("project file " + file.string() + ": not well-formed JSON");
-    }
+    const std::string text{std::istreambuf_iterator<char>(stream),
+                           std::istreambuf_iterator<char>()};
     try {
-        return ProjectFromJson(members, guids);
+        return ProjectFromText(text, guids);
     } catch (const std::exception& error) {
         throw std::runtime_error("project file " + file.string() + ": " + error.what());
     }
