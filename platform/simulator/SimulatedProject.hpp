@@ -49,8 +49,8 @@ nlohmann::ordered_json ProjectToJson(const SimulatedProject& project);
 SimulatedProject ProjectFromJson(const nlohmann::ordered_json& json, GuidGenerator& guids);
 
 // The project file's text (ProjectToJson, indented by two, a line end at the end), and a project
-// read from such a text; the read throws std::runtime_error "not well-formed JSON" or what
-// ProjectFromJson throws.
+// read from such a text; the read throws std::runtime_error "not well-formed JSON", "nested
+// deeper than 64 levels" or what ProjectFromJson throws.
 std::string ProjectText(const SimulatedProject& project);
 SimulatedProject ProjectFromText(std::string_view text, GuidGenerator& guids);
 
