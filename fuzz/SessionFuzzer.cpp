@@ -19,6 +19,8 @@
 
 #include "fuzz/FuzzInput.hpp"
 #include "platform/archicad_sim/HeadlessRun.hpp"
+#include "platform/archicad_sim/ScriptAction.hpp"
+#include "platform/archicad_sim/ScriptRunner.hpp"
 #include "platform/simulator/SimulatedEnvironment.hpp"
 #include "tests/common/CapturedStream.hpp"
 
@@ -44,27 +46,23 @@ fs::path Module() {
     return AddOnFolder() / fs::path(BPM_FUZZ_ADDON).filename();
 }
 
-// A screenshot line names a file to write: every such line writes the one file of the scratch
-// folder instead, wherever the fuzzed line points.
-std::string Script(std::string_view text) {
+// A screenshot line names a file to write: every such line, as the session reads it, writes the
+// one file of the scratch folder instead, wherever the fuzzed line points.
+void WriteScript(const fs::path& file, std::string_view text) {
+    bpm::fuzz::WriteScratchFile(file, text);
+    std::vector<std::string> lines = platform::sim::ReadScriptLines(file.string());
     std::string script;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        try {
+            const auto action = platform::sim::ParseScriptLine(lines[i], static_cast<int>(i) + 1);
+            if (action && action->kind == platform::sim::ActionKind::Screenshot) {
+                lines[i] = "screenshot " + (bpm::fuzz::ScratchFolder() / "screenshot.png").string();
+            }
+        } catch (const platform::sim::ScriptError&) {
         }
-        std::string_view line = text.substr(start, end - start);
-        const std::size_t first = line.find_first_not_of(" \t");
-        if (first != std::string_view::npos && line.substr(first).rfind("screenshot", 0) == 0) {
-            script += "screenshot " + (bpm::fuzz::ScratchFolder() / "screenshot.png").string();
-        } else {
-            script += line;
-        }
-        script += '\n';
-        start = end + 1;
+        script += lines[i] + '\n';
     }
-    return script;
+    bpm::fuzz::WriteScratchFile(file, script);
 }
 
 }  // namespace
@@ -92,7 +90,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> files = bpm::fuzz::SplitFiles(data, size, 3);
     const fs::path script = bpm::fuzz::ScratchFolder() / "session.script";
-    bpm::fuzz::WriteScratchFile(script, Script(files[0]));
+    WriteScript(script, files[0]);
     bpm::fuzz::WriteScratchFile(AddOnFolder() / kAttributeFile, files[1]);
     bpm::fuzz::WriteScratchFile(AddOnFolder() / kProductDBFile, files[2]);
     // Each run starts without a remembered selection, as the first one did.
