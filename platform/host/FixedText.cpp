@@ -5,7 +5,8 @@
 namespace platform {
 
 bool CopyToFixedField(const GS::UniString& text, std::span<GS::UniChar> field) {
-    if (text.GetLength() >= field.size()) {
+    if (text.GetLength() >= field.size() ||
+        std::find(text.Units().begin(), text.Units().end(), GS::UniChar{0}) != text.Units().end()) {
         return false;
     }
     std::fill(field.begin(), field.end(), GS::UniChar{0});

@@ -3,12 +3,14 @@
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/simulator/AttributeFields.hpp"
 #include "platform/simulator/GuidText.hpp"
+#include "platform/simulator/JsonReading.hpp"
 
 namespace platform {
 
@@ -78,12 +80,12 @@ StoredAttribute AttributeFromJson(AttributeType type, const json& entry, GuidGen
     StoredAttribute attribute;
     std::memset(&attribute.record, 0, sizeof attribute.record);
     attribute.record.header.type = type;
-    const json& index = entry.value("index", json());
-    if (!index.is_number_integer() || index.get<std::int64_t>() < 1 ||
-        index.get<std::int64_t>() > std::numeric_limits<std::int16_t>::max()) {
+    const std::optional<std::int64_t> index =
+        IntegerInRange(entry.value("index", json()), 1, std::numeric_limits<std::int16_t>::max());
+    if (!index) {
         throw std::runtime_error("\"index\": expected an integer from 1 to 32767");
     }
-    attribute.record.header.index = index.get<std::int16_t>();
+    attribute.record.header.index = static_cast<std::int16_t>(*index);
     if (!entry.contains("name") || !entry["name"].is_string()) {
         throw std::runtime_error("\"name\": expected a text");
     }

@@ -6,7 +6,9 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
+#include "platform/simulator/JsonReading.hpp"
 #include "platform/simulator/ParameterLists.hpp"
 
 namespace platform {
@@ -48,15 +50,23 @@ LibraryPart LibraryPartFromJson(const json& entry) {
     }
     LibraryPart part;
     std::string file = RequiredText(entry, "file", "library part");
-    const std::string what = "library part \"" + file + "\"";
+    // Shown as JSON writes it: a U+0000 would end the message right there.
+    std::string shown;
+    for (const char c : file) {
+        shown += c == '\0' ? std::string("\\u0000") : std::string(1, c);
+    }
+    const std::string what = "library part \"" + shown + "\"";
     try {
         part.file = GS::UniString(file);
     } catch (const std::invalid_argument& error) {
         throw std::runtime_error(what + ": " + error.what());
     }
-    if (part.file.GetLength() >= NameFieldUnits || file.find_first_of("/\\") != std::string::npos) {
-        throw std::runtime_error(
-            what + ": the file name must be at most 255 UTF-16 units, without '/' or '\\'");
+    // A U+0000 would end the name early in the host's fixed field.
+    if (part.file.GetLength() >= NameFieldUnits ||
+        file.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+        throw std::runtime_error(what +
+                                 ": the file name must be at most 255 UTF-16 units, without '/', "
+                                 "'\\' or U+0000");
     }
     part.uniqueId = RequiredText(entry, "id", what);
     if (part.uniqueId.size() >= LibraryPartIdChars ||
@@ -81,9 +91,11 @@ std::optional<std::vector<LibraryPart>> ParseLibraryManifest(std::string_view te
     if (first == std::string_view::npos || text[first] != '{') {
         return std::nullopt;
     }
-    json manifest = json::parse(text, nullptr, false);
-    if (manifest.is_discarded()) {
-        throw std::runtime_error("library manifest: not well-formed JSON");
+    json manifest;
+    try {
+        manifest = ParseJsonText(text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("library manifest: ") + error.what());
     }
     if (!manifest.contains("parts") || !manifest["parts"].is_array()) {
         throw std::runtime_error("library manifest: \"parts\" must be a list");

@@ -15,7 +15,7 @@ API_Parameter NamedParameter(const GS::UniString& name, ParameterKind kind) {
     API_Parameter parameter{};
     if (name.IsEmpty() || !CopyToFixedField(name, parameter.name)) {
         throw std::invalid_argument("parameter name \"" + name.ToUtf8() +
-                                    "\": expected 1 to 63 UTF-16 units");
+                                    "\": expected 1 to 63 UTF-16 units, none of them U+0000");
     }
     parameter.kind = kind;
     return parameter;
@@ -33,7 +33,7 @@ API_Parameter TextParameter(const GS::UniString& name, const GS::UniString& valu
     API_Parameter parameter = NamedParameter(name, ParameterKind::Text);
     if (!CopyToFixedField(value, parameter.text)) {
         throw std::invalid_argument("parameter \"" + name.ToUtf8() +
-                                    "\": the text is longer than 255 UTF-16 units");
+                                    "\": the text is longer than 255 UTF-16 units or holds U+0000");
     }
     return parameter;
 }

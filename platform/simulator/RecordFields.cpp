@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/host/ElementRecords.hpp"
 #include "platform/host/FixedText.hpp"
 #include "platform/host/UniString.hpp"
+#include "platform/simulator/JsonReading.hpp"
 
 namespace platform {
 
@@ -39,11 +41,12 @@ Int ReadInteger(const RecordField& field, const json& value) {
     if (!value.is_number_integer()) {
         BadValue(field, "an integer");
     }
-    auto number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<Int>::min() || number > std::numeric_limits<Int>::max()) {
+    const std::optional<std::int64_t> number =
+        IntegerInRange(value, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max());
+    if (!number) {
         BadValue(field, "an integer in the field's range");
     }
-    return static_cast<Int>(number);
+    return static_cast<Int>(*number);
 }
 
 double ReadDouble(const RecordField& field, const json& value, const char* member = nullptr) {
@@ -103,7 +106,7 @@ void ReadText(const RecordField& field, const json& value, void* record) {
     }
     if (!CopyToFixedField(GS::UniString(value.get<std::string>()),
                           TextField(record, field.offset))) {
-        BadValue(field, "at most 255 UTF-16 units");
+        BadValue(field, "at most 255 UTF-16 units, none of them U+0000");
     }
 }
 

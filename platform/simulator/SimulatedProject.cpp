@@ -5,7 +5,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -13,6 +15,7 @@
 #include "platform/simulator/AttributeJson.hpp"
 #include "platform/simulator/ElementTools.hpp"
 #include "platform/simulator/GuidText.hpp"
+#include "platform/simulator/JsonReading.hpp"
 #include "platform/simulator/ParameterLists.hpp"
 #include "support/FileReplacement.hpp"
 
@@ -125,11 +128,13 @@ void LibraryFromJson(const json& project, SimulatedLibrary& library, GuidGenerat
                 entry["id"] = GeneratedPartId(guids);
             }
             LibraryPart part = LibraryPartFromJson(entry);
-            const json& index = entry.value("index", json());
-            if (!index.is_number_integer()) {
-                throw std::runtime_error("\"index\": expected an integer");
+            const std::optional<std::int64_t> index = IntegerInRange(
+                entry.value("index", json()), std::numeric_limits<std::int32_t>::min(),
+                std::numeric_limits<std::int32_t>::max());
+            if (!index) {
+                throw std::runtime_error("\"index\": expected a 32-bit integer");
             }
-            part.index = index.get<std::int32_t>();
+            part.index = static_cast<std::int32_t>(*index);
             if (entry.contains("library") && entry["library"].is_string()) {
                 part.library =
                     IO::Location(std::filesystem::path(entry["library"].get<std::string>()));
@@ -200,10 +205,18 @@ SimulatedProject ProjectFromJson(const json& members, GuidGenerator& guids) {
     return project;
 }
 
+std::string ProjectText(const SimulatedProject& project) {
+    return ProjectToJson(project).dump(2) + '\n';
+}
+
+SimulatedProject ProjectFromText(std::string_view text, GuidGenerator& guids) {
+    return ProjectFromJson(ParseJsonText(text), guids);
+}
+
 void SaveProjectFile(const SimulatedProject& project, const std::filesystem::path& file) {
     std::string text;
     try {
-        text = ProjectToJson(project).dump(2) + '\n';
+        text = ProjectText(project);
     } catch (const json::type_error&) {
         // A path of the host's file system (a library's) need not be UTF-8; JSON text must be.
         throw std::runtime_error("project file " + file.string() +
@@ -222,12 +235,10 @@ SimulatedProject LoadProjectFile(const std::filesystem::path& file, GuidGenerato
     if (!stream) {
         throw std::runtime_error("project file " + file.string() + ": cannot be read");
     }
-    json members = json::parse(stream, nullptr, false);
-    if (members.is_discarded()) {
-        throw std::runtime_error("project file " + file.string() + ": not well-formed JSON");
-    }
+    const std::string text{std::istreambuf_iterator<char>(stream),
+                           std::istreambuf_iterator<char>()};
     try {
-        return ProjectFromJson(members, guids);
+        return ProjectFromText(text, guids);
     } catch (const std::exception& error) {
         throw std::runtime_error("project file " + file.string() + ": " + error.what());
     }

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host/ElementRecords.hpp"
@@ -46,6 +47,12 @@ nlohmann::ordered_json ProjectToJson(const SimulatedProject& project);
 // one of the manifest's form. A malformed or missing member, or one that is no project member,
 // throws std::runtime_error naming it.
 SimulatedProject ProjectFromJson(const nlohmann::ordered_json& json, GuidGenerator& guids);
+
+// The project file's text (ProjectToJson, indented by two, a line end at the end), and a project
+// read from such a text; the read throws std::runtime_error "not well-formed JSON", "nested
+// deeper than 64 levels" or what ProjectFromJson throws.
+std::string ProjectText(const SimulatedProject& project);
+SimulatedProject ProjectFromText(std::string_view text, GuidGenerator& guids);
 
 // Files: throws std::runtime_error naming the file when it cannot be written or read, or
 // when its content is malformed; a path that is not a regular file (missing, a folder) throws

@@ -78,5 +78,12 @@ TEST(FixedTextTest, CopiesOnlyWhatFitsWithItsTerminator) {
     EXPECT_EQ(field[2], 0);
 }
 
+TEST(FixedTextTest, RefusesATextThatWouldEndEarly) {
+    GS::UniChar field[8];
+    ASSERT_TRUE(platform::CopyToFixedField(GS::UniString("kept"), field));
+    EXPECT_FALSE(platform::CopyToFixedField(GS::UniString(std::string("a\0b", 3)), field));
+    EXPECT_EQ(platform::FixedFieldText(field), GS::UniString("kept"));
+}
+
 }  // namespace
 }  // namespace bpm::testing

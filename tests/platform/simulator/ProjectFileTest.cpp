@@ -11,6 +11,7 @@
 #include "platform/host/Handle.hpp"
 #include "platform/host/ZeroFilled.hpp"
 #include "platform/simulator/GuidText.hpp"
+#include "platform/simulator/JsonReading.hpp"
 #include "platform/simulator/ParameterLists.hpp"
 #include "platform/simulator/SimulatedArchiCAD.hpp"
 #include "support/FileReplacement.hpp"
@@ -260,9 +261,12 @@ TEST_F(ProjectFileTest, NewAttributesContinueAfterTheHighestLoadedIndexOfTheirTy
 
 TEST_F(ProjectFileTest, AFaultyFileIsNamedAndLeavesTheProjectAsItWas) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
+    // The readers copy what they read, a level of recursion per level of nesting.
+    const std::string deep =
+        std::string(MostJsonNesting + 1, '[') + std::string(MostJsonNesting + 1, ']');
     const Case cases[] = {
         {"{ \"attributes\": ", "not well-formed"},
         {R"({ "attributes": { "fills": [ { "name": "A" } ] } })", "attributes.fills[0]: \"index\""},
@@ -281,6 +285,18 @@ TEST_F(ProjectFileTest, AFaultyFileIsNamedAndLeavesTheProjectAsItWas) {
         {R"({ "libraryParts": [ { "index": 0, "file": "a.gsm", "id": "x" } ] })",
          "libraryParts[0]"},
         {R"([1, 2])", "expected a JSON object"},
+        // Unsigned numbers above the signed 64 bits came back as negative ones, a number beyond
+        // 32 bits as its low bits.
+        {R"({ "defaults": { "slab": { "fillIndex": 18446744073709551615 } } })",
+         "defaults.slab: field \"fillIndex\""},
+        {R"({ "libraryParts": [ { "index": 4294967297, "file": "a.gsm", "id": "x" } ] })",
+         "libraryParts[0]: \"index\""},
+        {R"({ "libraryParts": [ { "index": 1, "file": "a\u0000.gsm", "id": "x" } ] })", "U+0000"},
+        // A fixed field of the host ends at the first U+0000: the rest would be lost.
+        {R"({ "attributes": { "fills": [ { "index": 1, "name": "A", "textureName": "a\u0000b" } ] } })",
+         "field \"textureName\""},
+        {R"({ "toolbox": )" + deep + " }", "nested deeper than 64 levels"},
+        {R"({ "defaults": { "wall": { "unknown": )" + deep + " } } }", "nested deeper"},
     };
     SimulatedArchiCAD host;
     Create(host, AttributeType::BuildingMaterial, "Kept");
