@@ -21,13 +21,18 @@ ModuleIcons& DecodedModuleIcons();
 
 // Icons decoded from modules, so that a list that shows one icon in many entries, or is
 // refilled, decodes it once. A module's bytes never change while it is registered and its number
-// is never given again, so an entry is valid for as long as its module is registered.
+// is never given again, so an entry is valid for as long as its module is registered, and goes
+// when it is unregistered: a host that loads an add-on for each command would otherwise keep
+// every load's icons.
 class ModuleIcons {
 public:
+    ModuleIcons() {
+        platform::resources::WatchUnregistering([this](ResourceModule module) { Forget(module); });
+    }
+
     template <typename Decode>
     Icon Find(ResourceModule module, std::int32_t number, ResourceType preferred, Decode decode) {
         if (platform::resources::FindModule(module) == nullptr) {
-            Forget(module);
             return {};
         }
         const Key key{module, number, preferred};
@@ -44,7 +49,10 @@ public:
             qAddPostRoutine([] { DecodedModuleIcons().Clear(); });
             clearedWithApplication = true;
         }
-        icons.emplace(key, icon);
+        // Kept only while the module is there: its watcher may have run during the decoding.
+        if (platform::resources::FindModule(module) != nullptr) {
+            icons.emplace(key, icon);
+        }
         return icon;
     }
 

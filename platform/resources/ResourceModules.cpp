@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace platform::resources {
 
@@ -12,6 +13,7 @@ struct ModuleTable {
     std::mutex mutex;
     std::map<ModuleId, std::unique_ptr<const ResourceImage>> modules;
     ModuleId lastId = 0;
+    std::vector<std::function<void(ModuleId)>> watchers;
 };
 
 ModuleTable& Table() {
@@ -32,8 +34,24 @@ ModuleId RegisterModule(std::span<const std::byte> image) {
 
 void UnregisterModule(ModuleId module) {
     ModuleTable& table = Table();
+    std::vector<std::function<void(ModuleId)>> watchers;
+    {
+        const std::lock_guard lock(table.mutex);
+        if (table.modules.erase(module) == 0) {
+            return;
+        }
+        watchers = table.watchers;
+    }
+    // Outside the lock: a watcher may look modules up.
+    for (const auto& watcher : watchers) {
+        watcher(module);
+    }
+}
+
+void WatchUnregistering(std::function<void(ModuleId)> watcher) {
+    ModuleTable& table = Table();
     const std::lock_guard lock(table.mutex);
-    table.modules.erase(module);
+    table.watchers.push_back(std::move(watcher));
 }
 
 const ResourceImage* FindModule(ModuleId module) {

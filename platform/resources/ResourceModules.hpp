@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,8 +26,12 @@ using ModuleId = std::int32_t;
 // number, never 0 and never reused in the process. The bytes must stay valid until the module is
 // unregistered.
 ModuleId RegisterModule(std::span<const std::byte> image);
-// Forgets the module; an unknown number does nothing.
+// Forgets the module and then tells every watcher; an unknown number does nothing.
 void UnregisterModule(ModuleId module);
+// Calls the function with the number of every module unregistered from now on, for the rest of
+// the process, so that what was made from a module's resources can go with it. The function
+// must not register or unregister modules.
+void WatchUnregistering(std::function<void(ModuleId)> watcher);
 
 // The module's image, or null for a number that is not registered. Valid until the module is
 // unregistered.

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <cstdint>
+#include <memory>
 
 #include "platform/dg/Icon.hpp"
 #include "platform/resources/ResourceType.hpp"
@@ -36,6 +37,8 @@ struct IconAccess {
     static const QPixmap* NativePixmap(const Icon& icon) {
         return icon.data ? &icon.data->pixmap : nullptr;
     }
+    // For watching how long the icon's pixels are kept.
+    static std::weak_ptr<const Icon::Data> Pixels(const Icon& icon) { return icon.data; }
 };
 
 }  // namespace detail

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/dg/Application.hpp"
@@ -54,13 +55,18 @@ TEST_F(IconTest, AModulesIconIsDecodedOnceAndGoesWithTheModule) {
     writer.AddImage(platform::resources::ResourceType::Icon, td::RowIcon, Png(td::Blue, 12, 8));
     const std::vector<std::byte> image = writer.Finish();
     DG::ResourceModule other = 0;
+    decltype(DG::detail::IconAccess::Pixels(DG::Icon())) otherPixels;
     {
         const platform::resources::ScopedModule registered(image);
         other = registered.Id();
         EXPECT_EQ(DG::Icon(other, td::RowIcon).GetWidth(), 12);
         EXPECT_EQ(DG::Icon(Module(), td::RowIcon).GetWidth(), 30);
+        otherPixels = DG::detail::IconAccess::Pixels(DG::Icon(other, td::RowIcon));
+        EXPECT_FALSE(otherPixels.expired());
     }
-    // Gone with its module, though decoded before; icons made then keep their pixels.
+    // Gone with its module, though decoded before, and its pixels freed; icons made then keep
+    // their pixels.
+    EXPECT_TRUE(otherPixels.expired());
     EXPECT_TRUE(DG::Icon(other, td::RowIcon).IsEmpty());
     EXPECT_EQ(first.GetWidth(), 30);
 }

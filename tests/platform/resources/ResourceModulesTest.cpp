@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/resources/ResourceModules.hpp"
@@ -35,6 +37,22 @@ TEST(ResourceModulesTest, ARegisteredModuleAnswersByNumberUntilUnregistered) {
     }
     EXPECT_EQ(rs::FindModule(id), nullptr);
     EXPECT_FALSE(rs::LoadString(id, 31666, 1));
+}
+
+TEST(ResourceModulesTest, WatchersHearOfEachModuleUnregisteredAfterItIsGone) {
+    // Watchers stay for the process: what they write must too.
+    auto heard = std::make_shared<std::vector<std::pair<rs::ModuleId, bool>>>();
+    rs::WatchUnregistering(
+        [heard](rs::ModuleId id) { heard->emplace_back(id, rs::FindModule(id) != nullptr); });
+    const std::vector<std::byte> image = MenuImage();
+    const rs::ModuleId first = rs::RegisterModule(image);
+    const rs::ModuleId second = rs::RegisterModule(image);
+    rs::UnregisterModule(second);
+    rs::UnregisterModule(second);
+    rs::UnregisterModule(987654);
+    rs::UnregisterModule(first);
+    using Heard = std::vector<std::pair<rs::ModuleId, bool>>;
+    EXPECT_EQ(*heard, (Heard{{second, false}, {first, false}}));
 }
 
 TEST(ResourceModulesTest, ItemsOutsideTheListAndOtherKindsAreNotFound) {
