@@ -86,6 +86,8 @@ void ScriptRunner::ActAtTop(const ScriptAction& action) {
     }
     // A command without a handler does nothing, as in the host.
     static_cast<void>(session.Choose(action.number));
+    // The host's event loop runs between commands.
+    automation::DeliverPendingEvents();
 }
 
 void ScriptRunner::ActOnDialog(DG::ModalDialog& dialog) {

@@ -1,5 +1,7 @@
 #include "platform/dg/Automation.hpp"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QImageWriter>
 #include <QPixmap>
@@ -126,6 +128,15 @@ void CloseWindow(ModalDialog& dialog) {
     }
     panel.Window().close();
     RethrowFailure(panel);
+}
+
+void DeliverPendingEvents() {
+    if (QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    QCoreApplication::processEvents();
+    // Outside any event loop processEvents leaves deferred deletions for a loop to come.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 DialogState Describe(const ModalDialog& dialog) {

@@ -91,6 +91,11 @@ void CloseWindow(ModalDialog& dialog);
 
 DialogState Describe(const ModalDialog& dialog);
 
+// Delivers what the application's event loop would deliver between two commands: the window
+// system's events and the posted ones, deferred deletions among them. A run without an event
+// loop calls it after each command, or they pile up for as long as the application lives.
+void DeliverPendingEvents();
+
 // Renders the dialog's client area, as it would be on the screen, into a PNG file. Throws Error
 // with the reason when the file cannot be written.
 void Screenshot(const ModalDialog& dialog, const std::filesystem::path& path);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -79,6 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedAct{"CloseAClosedWindow", [](auto& d) { automation::CloseWindow(d); },
                    " is not open"}),
     [](const ::testing::TestParamInfo<RefusedAct>& info) { return info.param.name; });
+
+// A run without an event loop, as the headless application's, closes its dialogs from the hook.
+TEST_F(DialogTest, EventsLeftByADialogClosedFromTheHookAreDeliveredOnRequest) {
+    QPointer<QObject> doomed = new QObject;
+    bool called = false;
+    {
+        const auto dialog = NewDialog();
+        const automation::ModalHookScope hook([&](DG::ModalDialog& shown) {
+            doomed->deleteLater();
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [&] { called = true; }, Qt::QueuedConnection);
+            automation::CloseWindow(shown);
+        });
+        dialog->Invoke();
+    }
+    automation::DeliverPendingEvents();
+    EXPECT_TRUE(doomed.isNull());
+    EXPECT_TRUE(called);
+}
 
 }  // namespace
 }  // namespace bpm::testing
