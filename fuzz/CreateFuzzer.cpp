@@ -4,8 +4,6 @@
 // the start-up and the create name may end it, and the project it leaves must save, load and
 // save to the same text.
 
-#include <utf8.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,15 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "attributes/LoadAttributeDatabase.hpp"
-#include "catalogue/ProductDBLoader.hpp"
 #include "controller/ApplicationController.hpp"
 #include "controller/CatalogueStartup.hpp"
 #include "fuzz/FuzzInput.hpp"
+#include "fuzz/FuzzedCatalogue.hpp"
 #include "platform/simulator/GuidText.hpp"
 #include "platform/simulator/SimulatedProject.hpp"
-#include "support/ParsedXmlFile.hpp"
-#include "support/PugiXmlImportException.hpp"
 #include "support/ValkorException.hpp"
 #include "tests/common/CapturedStream.hpp"
 #include "tools/brenk_pm/SimulatedAddOnHost.hpp"
@@ -40,20 +35,6 @@ constexpr int kMostCreates = 48;
 
 fs::path DataFolder() {
     return bpm::fuzz::ScratchFolder() / "data";
-}
-
-std::optional<brenk::CatalogueStartup> LoadCatalogue(std::string attributeText,
-                                                     std::string catalogueText) {
-    const valkor::ParsedXmlFile attributeFile(brenk::kAttributeFileName, std::move(attributeText));
-    const valkor::ParsedXmlFile productFile(brenk::kProductDBFileName, std::move(catalogueText));
-    try {
-        valkor::ac::AttributeDatabase attributes = valkor::ac::LoadAttributeDatabase(attributeFile);
-        return brenk::CatalogueStartup(std::move(attributes), brenk::LoadProductDB(productFile));
-    } catch (const valkor::ValkorException&) {
-    } catch (const valkor::importers::PugiXmlImportException&) {
-    } catch (const utf8::exception&) {
-    }
-    return std::nullopt;
 }
 
 void CreateEverything(brenk::ApplicationController& controller) {
@@ -114,7 +95,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> files = bpm::fuzz::SplitFiles(data, size, 3);
     std::optional<brenk::CatalogueStartup> catalogue =
-        LoadCatalogue(std::move(files[0]), std::move(files[1]));
+        bpm::fuzz::LoadCatalogue(std::move(files[0]), std::move(files[1]));
     if (!catalogue) {
         return 0;
     }

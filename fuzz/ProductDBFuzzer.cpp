@@ -1,22 +1,19 @@
 // The catalogue's loader on any bytes: a load either gives a database whose every element
 // prints, or fails with one of the exceptions it names.
 
-#include <utf8.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 
 #include "catalogue/ProductDBLoader.hpp"
 #include "fuzz/FuzzInput.hpp"
+#include "fuzz/LoadRefusals.hpp"
 #include "support/ParsedXmlFile.hpp"
-#include "support/PugiXmlImportException.hpp"
-#include "support/ValkorException.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const valkor::ParsedXmlFile file("Brenk_product_DB_Current.xml",
                                      bpm::fuzz::InputText(data, size));
-    try {
+    bpm::fuzz::LoadUnlessRefused([&] {
         const brenk::ProductDB database = brenk::LoadProductDB(file);
         std::ostringstream printed;
         printed << database.ErrorText();
@@ -32,9 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& variation : database.GetVariations()) {
             printed << *variation;
         }
-    } catch (const valkor::ValkorException&) {
-    } catch (const valkor::importers::PugiXmlImportException&) {
-    } catch (const utf8::exception&) {
-    }
+    });
     return 0;
 }
