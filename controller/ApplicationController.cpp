@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "attribute_creation/VariationImport.hpp"
+#include "catalogue/SymbolChoices.hpp"
 #include "controller/VariationFilters.hpp"
 #include "interop/AddOnPaths.hpp"
 
@@ -149,12 +150,7 @@ void ApplicationController::Create(bool vectorChosen, bool bitmapChosen) {
         ErrorStream() << "Nothing to create: no variation or no usage is selected" << std::endl;
         return;
     }
-    int symbol2DMode = 0;
-    if (vectorChosen) {
-        symbol2DMode = 1;
-    } else if (bitmapChosen && variation->bitmap2DEnabled) {
-        symbol2DMode = 2;
-    }
+    const int symbol2DMode = Symbol2DMode(*variation, {vectorChosen, bitmapChosen});
     ImportVariationAttributes(*variation, attributes, ErrorStream());
     usage->Accept(applier, *variation, symbol2DMode);
     AppendErrors(applier);

@@ -20,8 +20,8 @@
 #include "platform/shell/ShellExecute.hpp"
 #include "resources/ResourceIds.hpp"
 #include "support/TextConversion.hpp"
+#include "support/WebAddress.hpp"
 #include "ui/OwnResources.hpp"
-#include "ui/WebAddress.hpp"
 
 namespace brenk {
 
@@ -182,7 +182,7 @@ void MainDialog::InformationClicked() {
     if (website.empty()) {
         return;
     }
-    if (!IsWebAddress(website)) {
+    if (!valkor::IsWebAddress(website)) {
         std::cerr << "Not a web address (http:// or https://), not opened: " << website
                   << std::endl;
         return;

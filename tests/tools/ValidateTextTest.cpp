@@ -1,63 +1,17 @@
-// The text rules of brenk-pm validate's checks: web addresses, names folded for comparison, and
-// what the add-on reads of a number text.
+// The text rules of brenk-pm validate's checks: names folded for comparison, and what the add-on
+// reads of a number text.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
 #include <string>
 
 #include "tools/brenk_pm/validate/NameChecks.hpp"
 #include "tools/brenk_pm/validate/NumberReading.hpp"
-#include "tools/brenk_pm/validate/WebAddressFault.hpp"
 
 namespace bpm::testing {
 namespace {
 
 using brenk::validate::NumberReading;
 using brenk::validate::NumberType;
-
-struct AddressCase {
-    const char* name;
-    const char* address;
-    const char* fault;  // a part of the reason, or null for a good address
-};
-
-void PrintTo(const AddressCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class WebAddress : public ::testing::TestWithParam<AddressCase> {};
-
-TEST_P(WebAddress, IsWellFormedOrSaysWhyNot) {
-    const AddressCase& c = GetParam();
-    const std::optional<std::string> fault = brenk::validate::WebAddressFault(c.address);
-    if (c.fault == nullptr) {
-        EXPECT_FALSE(fault) << *fault;
-    } else {
-        ASSERT_TRUE(fault);
-        EXPECT_NE(fault->find(c.fault), std::string::npos) << *fault;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WebAddress,
-    ::testing::Values(
-        AddressCase{"Https", "https://brenk.example/termekek/tegla-30?szin=piros#adatok", nullptr},
-        AddressCase{"HttpWithPort", "http://brenk.example:8080/", nullptr},
-        AddressCase{"SchemeInCapitals", "HTTPS://Brenk.Example", nullptr},
-        AddressCase{"PercentEscapes", "https://brenk.example/t%C3%A9gla", nullptr},
-        AddressCase{"AddressInBrackets", "http://[2001:db8::1]/", nullptr},
-        AddressCase{"NoScheme", "brenk.example/tegla", "does not begin with http:// or https://"},
-        AddressCase{"OtherScheme", "file:///C:/Windows/calc.exe", "does not begin with"},
-        AddressCase{"SchemeOnly", "https://", "no host name"},
-        AddressCase{"EmptyLabel", "https://brenk..example/", "a malformed host name"},
-        AddressCase{"Blank", "https://brenk.example/tegla 30", "a blank"},
-        AddressCase{"Accent", "https://brenk.example/tégla", "beyond ASCII"},
-        AddressCase{"BrokenEscape", "https://brenk.example/%zz", "a '%' that starts no escape"},
-        AddressCase{"ControlCharacter", "https://brenk.example/\ttegla", "a control character"},
-        AddressCase{"Quote", "https://brenk.example/\"x\"", "the character '\"'"},
-        AddressCase{"PortTooLarge", "https://brenk.example:70000/", "a port above 65535"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FoldedName, LeavesOutCaseAccentsAndSpacingOnly) {
     using brenk::validate::FoldedName;

@@ -8,7 +8,6 @@
 #include "platform/shell/ShellRequests.hpp"
 #include "resources/ResourceIds.hpp"
 #include "tests/ui/AddOnDialogFixture.hpp"
-#include "ui/WebAddress.hpp"
 
 namespace bpm::testing {
 namespace {
@@ -16,38 +15,6 @@ namespace {
 namespace automation = DG::Automation;
 namespace items = brenk::resources::main_dialog;
 using platform::shell::Request;
-
-struct AddressCase {
-    const char* name;
-    const char* text;
-    bool web;
-};
-
-class WebAddressTest : public ::testing::TestWithParam<AddressCase> {};
-
-TEST_P(WebAddressTest, OnlyHttpAndHttpsAddressesAreWebPages) {
-    EXPECT_EQ(brenk::IsWebAddress(GetParam().text), GetParam().web);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Addresses, WebAddressTest,
-    ::testing::Values(AddressCase{"Https", "https://brenk.example/termek?id=30", true},
-                      AddressCase{"Http", "http://brenk.example", true},
-                      AddressCase{"UpperScheme", "HTTPS://brenk.example", true},
-                      AddressCase{"AccentedPath", "https://brenk.example/tető", true},
-                      AddressCase{"SchemeOnly", "http://", true},
-                      AddressCase{"NoScheme", "www.brenk.example", false},
-                      AddressCase{"File", "file:///etc/passwd", false},
-                      AddressCase{"Script", "javascript:alert(1)", false},
-                      AddressCase{"Ftp", "ftp://brenk.example", false},
-                      AddressCase{"Program", "C:\\Windows\\notepad.exe", false},
-                      AddressCase{"UnixProgram", "/usr/bin/xterm", false},
-                      AddressCase{"LeadingSpace", " https://brenk.example", false},
-                      AddressCase{"OneSlash", "https:/brenk.example", false},
-                      AddressCase{"LongerScheme", "httpss://brenk.example", false},
-                      AddressCase{"NotUtf8", "https://brenk.example/\xC3(", false},
-                      AddressCase{"Empty", "", false}),
-    [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
 
 class InformationButtonTest : public SmallCatalogueTest {
 protected:

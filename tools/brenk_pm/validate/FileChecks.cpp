@@ -11,10 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "support/WebAddress.hpp"
 #include "support/XmlQuery.hpp"
 #include "tools/brenk_pm/validate/ElementValues.hpp"
 #include "tools/brenk_pm/validate/ImageDecoding.hpp"
-#include "tools/brenk_pm/validate/WebAddressFault.hpp"
 
 namespace brenk::validate {
 
@@ -182,7 +182,7 @@ void CheckWebsites(const Catalogue& catalogue, ProblemList& problems) {
         if (address.empty()) {
             continue;
         }
-        if (const auto fault = WebAddressFault(address)) {
+        if (const auto fault = valkor::WebAddressFault(address)) {
             problems.Error(ProblemKind::File, catalogue.ProductFile().At(website),
                            "the website " + Quoted(address) +
                                " is not a well-formed http:// or https:// address: " + *fault,

@@ -1,9 +1,9 @@
-#include "tools/brenk_pm/validate/WebAddressFault.hpp"
+#include "support/WebAddress.hpp"
 
 #include <cctype>
 #include <cstring>
 
-namespace brenk::validate {
+namespace valkor {
 
 namespace {
 
@@ -164,4 +164,8 @@ std::optional<std::string> WebAddressFault(std::string_view address) {
     return std::nullopt;
 }
 
-}  // namespace brenk::validate
+bool IsWebAddress(std::string_view address) {
+    return !WebAddressFault(address);
+}
+
+}  // namespace valkor
