@@ -39,6 +39,10 @@ ApplicationController::ApplicationController(CatalogueStartup catalogue)
       attributes(std::move(catalogue.attributes)),
       productDB(std::move(catalogue.productDB)) {}
 
+const std::wstring& ApplicationController::CategoryKey(std::size_t index) {
+    return CategoryKeys().at(index);
+}
+
 void ApplicationController::SelectCategory(std::int16_t index) {
     const auto& keys = CategoryKeys();
     if (index < 0 || static_cast<std::size_t>(index) >= keys.size()) {
@@ -73,10 +77,12 @@ void ApplicationController::SelectProductFamily(const std::shared_ptr<ProductFam
     if (view != nullptr) {
         view->OnProductFamilyChanged();
     }
-    if (!productFamily || !cascade) {
+    if (!cascade) {
         return;
     }
-    SelectProduct(FirstOf(productFamily->GetChildren()));
+    // A family without products (or none at all) leaves no product selected, so that nothing of
+    // the previous family stays listed or creatable.
+    SelectProduct(productFamily ? FirstOf(productFamily->GetChildren()) : nullptr);
 }
 
 void ApplicationController::SelectProduct(const std::shared_ptr<Product>& newProduct) {
@@ -85,8 +91,8 @@ void ApplicationController::SelectProduct(const std::shared_ptr<Product>& newPro
     }
     product = newProduct;
     if (product) {
-        colorFilters = CreateColorFilters(*product);
-        layoutFilters = CreateLayoutFilters(*product);
+        colorFilters = CreateColorFilters(*product, productDB.GetColors());
+        layoutFilters = CreateLayoutFilters(*product, productDB.GetLayouts());
     } else {
         colorFilters = {std::make_shared<VariatonFilter>()};
         layoutFilters = {std::make_shared<VariatonFilter>()};
@@ -102,17 +108,27 @@ void ApplicationController::SelectProduct(const std::shared_ptr<Product>& newPro
 
 void ApplicationController::SelectColorFilter(std::shared_ptr<VariatonFilter> filter, bool notify) {
     colorFilter = std::move(filter);
-    if (notify && view != nullptr) {
-        view->OnFilterChanged();
-    }
+    FilterChanged(notify);
 }
 
 void ApplicationController::SelectLayoutFilter(std::shared_ptr<VariatonFilter> filter,
                                                bool notify) {
     layoutFilter = std::move(filter);
+    FilterChanged(notify);
+}
+
+void ApplicationController::FilterChanged(bool notify) {
     if (notify && view != nullptr) {
         view->OnFilterChanged();
     }
+    // Create makes the selected variation, so it must be one the list shows.
+    const VariationRange visible = GetFilteredVariations();
+    for (const auto& shown : visible) {
+        if (shown == variation) {
+            return;
+        }
+    }
+    SelectVariation(visible.empty() ? nullptr : *visible.begin());
 }
 
 void ApplicationController::SelectVariation(const std::shared_ptr<ProductVariation>& newVariation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,13 +56,14 @@ public:
     // The same type again, or an identifier the catalogue lacks, changes nothing. With cascade
     // the type's first family follows (empty when it has none).
     void SelectProductType(const std::wstring& id, bool cascade);
-    // The same family again (by identity) changes nothing. With cascade a non-empty family's
-    // first product follows.
+    // The same family again (by identity) changes nothing. With cascade the family's first
+    // product follows, or no product when the family is empty or has none.
     void SelectProductFamily(const std::shared_ptr<ProductFamily>& family, bool cascade);
     // The same product again (by identity) changes nothing. Otherwise the filters are rebuilt
     // and reset to their neutral entries and the first visible variation is selected.
     void SelectProduct(const std::shared_ptr<Product>& newProduct);
-    // Stored as they are, even when the same; the selected variation stays, even when hidden.
+    // Stored as they are, even when the same. A selected variation the filters hide gives way to
+    // the first one they leave visible, or to none.
     void SelectColorFilter(std::shared_ptr<VariatonFilter> filter, bool notify);
     void SelectLayoutFilter(std::shared_ptr<VariatonFilter> filter, bool notify);
     // Always notifies. A non-empty variation brings its first usage (or none); an empty one
@@ -108,12 +110,23 @@ public:
     // (platform::NoHostError otherwise).
     void SaveSelection();
     // Re-selects the remembered type, family and product, when the file is there, and writes
-    // the same console line as SaveSelection. A file that cannot be read is treated as absent,
-    // with one "Could not read the selection file: " line (and its path) on the error stream;
-    // nothing is thrown for it. Needs an installed host (platform::NoHostError otherwise).
+    // the same console line as SaveSelection. Only a chain the catalogue holds is restored: an
+    // unknown type falls back to the first category, a family that is not the type's to the
+    // type's first family, a product that is not the family's to the family's first product. A file
+    // that cannot be read is treated as absent, with one "Could not read the selection file: " line
+    // (and its path) on the error stream; nothing is thrown for it. Needs an installed host
+    // (platform::NoHostError otherwise).
     void RestoreSelection();
 
 private:
+    // The product-type identifier of category `index` (0..5).
+    static const std::wstring& CategoryKey(std::size_t index);
+    // Selects the type, the family among its own and the product among the family's.
+    void RestoreChain(const std::wstring& typeId, const std::wstring& familyId,
+                      const std::wstring& productId);
+    // After a filter change: notifies when asked, then keeps the selected variation visible.
+    void FilterChanged(bool notify);
+
     valkor::ac::AttributeDatabase attributes;
     ProductDB productDB;
     ApplicationView* view = nullptr;

@@ -10,7 +10,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "catalogue/ProductFamily.hpp"
+#include "catalogue/ProductType.hpp"
 #include "controller/ApplicationController.hpp"
 #include "controller/SelectionRecord.hpp"
 #include "interop/SelectionFileLocation.hpp"
@@ -61,6 +64,18 @@ std::optional<SelectionRecord> TryReadSelectionRecord(std::istream& stream) {
     return std::nullopt;
 }
 
+// The child with the identifier, or else the first child; null for no children.
+template <class T>
+std::shared_ptr<T> ChildOrFirst(const std::vector<std::shared_ptr<T>>& children,
+                                const std::wstring& id) {
+    for (const auto& child : children) {
+        if (child && child->id == id) {
+            return child;
+        }
+    }
+    return children.empty() ? nullptr : children.front();
+}
+
 }  // namespace
 
 void ApplicationController::SaveSelection() {
@@ -97,17 +112,23 @@ void ApplicationController::RestoreSelection() {
     if (record->type.empty()) {
         return;
     }
-    SelectProductType(valkor::ToWide(record->type), false);
-    const std::shared_ptr<ProductFamily> restoredFamily =
-        productDB.FindProductFamily(valkor::ToWide(record->family));
-    if (!restoredFamily) {
+    RestoreChain(valkor::ToWide(record->type), valkor::ToWide(record->family),
+                 valkor::ToWide(record->product));
+}
+
+void ApplicationController::RestoreChain(const std::wstring& typeId, const std::wstring& familyId,
+                                         const std::wstring& productId) {
+    std::shared_ptr<ProductType> type = productDB.FindProductType(typeId);
+    if (!type) {
+        type = productDB.FindProductType(CategoryKey(0));
+    }
+    if (!type) {
         return;
     }
-    SelectProductFamily(restoredFamily, false);
-    if (std::shared_ptr<Product> restoredProduct =
-            productDB.FindProduct(valkor::ToWide(record->product))) {
-        SelectProduct(restoredProduct);
-    }
+    SelectProductType(type->id, false);
+    const std::shared_ptr<ProductFamily> family = ChildOrFirst(type->GetChildren(), familyId);
+    SelectProductFamily(family, false);
+    SelectProduct(family ? ChildOrFirst(family->GetChildren(), productId) : nullptr);
 }
 
 }  // namespace brenk

@@ -14,9 +14,14 @@ namespace valkor::ac::dgx {
 
 namespace {
 
+// An element without a name shows its identifier, so that the list still holds an entry for
+// what the controller may select.
 const std::wstring& DisplayName(const brenk::ProductDBElement* element) {
     static const std::wstring none;
-    return element != nullptr ? element->name : none;
+    if (element == nullptr) {
+        return none;
+    }
+    return element->name.empty() ? element->id : element->name;
 }
 
 std::shared_ptr<IIconOwner> FileIcon(const brenk::ProductDBElement* element, IconCache* cache,

@@ -11,11 +11,14 @@
 #include "catalogue/ProductFamily.hpp"
 #include "catalogue/ProductType.hpp"
 #include "catalogue/ProductVariation.hpp"
+#include "catalogue/SymbolChoices.hpp"
 #include "catalogue/VariationUsage.hpp"
 #include "controller/ApplicationController.hpp"
 #include "controller/VariatonFilter.hpp"
 #include "interop/AddOnPaths.hpp"
 #include "platform/dg/Application.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/HostSlot.hpp"
 #include "platform/host/UniString.hpp"
 #include "platform/shell/ShellExecute.hpp"
 #include "resources/ResourceIds.hpp"
@@ -38,10 +41,20 @@ void Refill(Control& control, const Payloads& payloads) {
     }
 }
 
-// Fills a filter pop-up; one with the neutral entry alone offers no choice and stays empty.
+// Whether a filter pop-up would offer a real choice: an entry with a name beside the neutral one.
+bool OffersChoice(const std::vector<std::shared_ptr<VariatonFilter>>& filters) {
+    for (std::size_t index = 1; index < filters.size(); ++index) {
+        if (filters[index] && !filters[index]->GetName().empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Fills a filter pop-up; one that offers no choice stays empty and disabled.
 void FillFilters(valkor::ac::dgx::PopUpX<std::shared_ptr<VariatonFilter>>& popUp,
                  const std::vector<std::shared_ptr<VariatonFilter>>& filters) {
-    if (filters.size() < 2) {
+    if (!OffersChoice(filters)) {
         popUp.Clear();
         popUp.GetItem().Disable();
         return;
@@ -50,18 +63,32 @@ void FillFilters(valkor::ac::dgx::PopUpX<std::shared_ptr<VariatonFilter>>& popUp
     popUp.GetItem().Enable();
 }
 
-// Selects, without an event, the first entry whose payload is `payload`; nothing when none is.
+// The position (from 1) of the first entry whose payload is `payload`; 0 when none is.
 template <class Control, class Payload>
-void SelectEntryOf(Control& control, const Payload& payload) {
+short EntryOf(const Control& control, const Payload& payload) {
     if (!payload) {
-        return;
+        return 0;
     }
     const auto& payloads = control.GetPayloads();
     for (std::size_t position = 0; position < payloads.size(); ++position) {
         if (payloads[position] == payload) {
-            control.GetItem().SelectItem(static_cast<short>(position + 1));
-            return;
+            return static_cast<short>(position + 1);
         }
+    }
+    return 0;
+}
+
+// Highlights, without an event, the entry of `payload` in a list view; none when it has none.
+template <class Control, class Payload>
+void HighlightEntryOf(Control& control, const Payload& payload) {
+    control.GetItem().SelectItem(EntryOf(control, payload));
+}
+
+// Selects, without an event, the entry of `payload` in a pop-up, which always shows one.
+template <class Control, class Payload>
+void SelectEntryOf(Control& control, const Payload& payload) {
+    if (const short entry = EntryOf(control, payload); entry > 0) {
+        control.GetItem().SelectItem(entry);
     }
 }
 
@@ -88,6 +115,12 @@ MainDialog::MainDialog(ApplicationController& controller)
       createButton(*this, items::CreateButton, &iconCache),
       cancelButton(*this, items::CancelButton, &iconCache) {
     DG::EnableToolTips();
+    // The resource's states are not the controller's: start from nothing selected, which the
+    // cascade then fills as far as the catalogue allows.
+    ShowNoVariation();
+    layoutPopUp.GetItem().Disable();
+    colorPopUp.GetItem().Disable();
+    informationButton.GetItem().Disable();
     controller.SetView(this);
     try {
         controller.SelectCategory(0);
@@ -120,36 +153,46 @@ void MainDialog::OnProductTypeChanged() {
         return;
     }
     Refill(familyPopUp, type->GetChildren());
+    SelectEntryOf(familyPopUp, controller->GetProductFamily());
 }
 
 void MainDialog::OnProductFamilyChanged() {
     const std::shared_ptr<ProductFamily> family = controller->GetProductFamily();
-    if (!family) {
-        return;
+    if (family) {
+        Refill(productList, family->GetChildren());
+    } else {
+        productList.Clear();
     }
-    Refill(productList, family->GetChildren());
+    SelectEntryOf(familyPopUp, family);
+    HighlightEntryOf(productList, controller->GetProduct());
 }
 
 void MainDialog::OnProductChanged() {
+    HighlightEntryOf(productList, controller->GetProduct());
     FillFilters(layoutPopUp, controller->GetLayoutFilters());
     FillFilters(colorPopUp, controller->GetColorFilters());
     OnFilterChanged();
-    informationButton.GetItem().SetStatus(!controller->GetProductWebsite().empty());
+    informationButton.GetItem().SetStatus(valkor::IsWebAddress(controller->GetProductWebsite()));
 }
 
 void MainDialog::OnFilterChanged() {
     Refill(variationList, controller->GetFilteredVariations());
+    HighlightEntryOf(variationList, controller->GetVariation());
 }
 
 void MainDialog::OnVariationChanged() {
     const std::shared_ptr<ProductVariation> variation = controller->GetVariation();
+    HighlightEntryOf(variationList, variation);
     if (!variation) {
-        createButton.GetItem().Disable();
+        ShowNoVariation();
         return;
     }
-    createButton.GetItem().Enable();
     Refill(usagePopUp, variation->usages);
-    if (variation->bitmap2DEnabled || variation->empty2DEnabled) {
+    // A variation that offers no usage gives nothing to create.
+    const bool creatable = !usagePopUp.GetPayloads().empty();
+    usagePopUp.GetItem().SetStatus(creatable);
+    createButton.GetItem().SetStatus(creatable);
+    if (ShowsSymbolChoices(*variation)) {
         vectorSymbolRadio.GetItem().Show();
         secondSymbolRadio.GetItem().Show();
         secondSymbolRadio.SetText(
@@ -161,11 +204,19 @@ void MainDialog::OnVariationChanged() {
     }
 }
 
+void MainDialog::ShowNoVariation() {
+    createButton.GetItem().Disable();
+    usagePopUp.Clear();
+    usagePopUp.GetItem().Disable();
+    vectorSymbolRadio.GetItem().Hide();
+    secondSymbolRadio.GetItem().Hide();
+}
+
 void MainDialog::SelectCurrentProduct() {
     // The refill after a restored type leaves its first family shown; the pop-up must name the
     // family whose products the list holds, or picking that family would change nothing.
     SelectEntryOf(familyPopUp, controller->GetProductFamily());
-    SelectEntryOf(productList, controller->GetProduct());
+    HighlightEntryOf(productList, controller->GetProduct());
 }
 
 void MainDialog::CreateClicked() {
@@ -182,9 +233,11 @@ void MainDialog::InformationClicked() {
     if (website.empty()) {
         return;
     }
-    if (!valkor::IsWebAddress(website)) {
-        std::cerr << "Not a web address (http:// or https://), not opened: " << website
-                  << std::endl;
+    if (const auto fault = valkor::WebAddressFault(website)) {
+        const std::string message =
+            "Not a well-formed web address (" + *fault + "), not opened: " + website;
+        std::cerr << message << std::endl;
+        platform::CurrentHost().Report(message, true);
         return;
     }
     const std::wstring address = valkor::ToWide(website);

@@ -67,10 +67,12 @@ public:
     void OnVariationChanged() override;
 
     // Highlights the controller's product in the product list and shows its family in the
-    // family pop-up (after a restored selection); sends no event.
+    // family pop-up; sends no event. Every refill does the same, so this only repeats it.
     void SelectCurrentProduct();
 
 private:
+    // No variation: nothing to create, no usages, no 2D symbol choice.
+    void ShowNoVariation();
     // Closes the dialog, then creates the selected variation with the chosen 2D symbol.
     void CreateClicked();
     // Opens the product's web page with the shell when it is a web address; the dialog stays.

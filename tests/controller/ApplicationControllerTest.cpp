@@ -135,18 +135,19 @@ TEST_F(ApplicationControllerTest, UnknownTypesAndIndexesOutsideTheCategoriesChan
     EXPECT_EQ(controller->GetVariation(), VariationNamed(L"V30a"));
 }
 
-TEST_F(ApplicationControllerTest, ATypeWithoutFamiliesEmptiesTheFamilyAndKeepsTheRest) {
+TEST_F(ApplicationControllerTest, ATypeWithoutFamiliesEmptiesEverythingBelowIt) {
     controller->SelectCategory(0);
     view.Take();
 
+    // Nothing of the previous category may stay selected, or Create would make it.
     controller->SelectCategory(1);
-    EXPECT_EQ(view.Take(), (Calls{"type", "family"}));
+    EXPECT_EQ(view.Take(), (Calls{"type", "family", "product", "variation"}));
     EXPECT_EQ(controller->GetProductType()->id, L"kemeny");
     EXPECT_EQ(controller->GetProductFamily(), nullptr);
-    EXPECT_EQ(controller->GetProduct(), ProductNamed(L"P30"));
-    EXPECT_EQ(controller->GetVariation(), VariationNamed(L"V30a"));
-    EXPECT_EQ(UsageKind(), 0);
-    EXPECT_EQ(controller->GetColorFilters().size(), 3u);
+    EXPECT_EQ(controller->GetProduct(), nullptr);
+    EXPECT_EQ(controller->GetVariation(), nullptr);
+    EXPECT_EQ(controller->GetColorFilters().size(), 1u);
+    EXPECT_TRUE(Visible().empty());
 
     controller->SelectCategory(3);
     EXPECT_EQ(view.Take(), (Calls{"type"})) << "the family was empty already";
@@ -162,8 +163,9 @@ TEST_F(ApplicationControllerTest, WithoutCascadeOnlyTheOneLevelChanges) {
     EXPECT_EQ(controller->GetProduct(), ProductNamed(L"P30"));
 
     controller->SelectProductFamily(nullptr, true);
-    EXPECT_EQ(view.Take(), (Calls{"family"})) << "an empty family does not cascade";
-    EXPECT_EQ(controller->GetProduct(), ProductNamed(L"P30"));
+    EXPECT_EQ(view.Take(), (Calls{"family", "product", "variation"}))
+        << "an empty family empties the product";
+    EXPECT_EQ(controller->GetProduct(), nullptr);
 }
 
 TEST_F(ApplicationControllerTest, AnEmptyProductLeavesOneNeutralFilterEachAndNoVariation) {
@@ -181,22 +183,34 @@ TEST_F(ApplicationControllerTest, AnEmptyProductLeavesOneNeutralFilterEachAndNoV
     EXPECT_EQ(controller->GetProductWebsite(), "");
 }
 
-TEST_F(ApplicationControllerTest, FiltersAlwaysNotifyAndNeverChangeTheVariation) {
+TEST_F(ApplicationControllerTest, FiltersAlwaysNotifyAndKeepTheVariationVisible) {
     controller->SelectCategory(0);
     view.Take();
     const auto natur = Named(controller->GetColorFilters(), L"natúr");
     controller->SelectColorFilter(natur, true);
+    EXPECT_EQ(view.Take(), (Calls{"filter", "variation"}));
+    EXPECT_EQ(Visible(), (Ids{L"V30b"}));
+    EXPECT_EQ(controller->GetVariation(), VariationNamed(L"V30b")) << "the hidden V30a gave way";
+    EXPECT_EQ(controller->GetUsage(), nullptr) << "V30b offers no usage";
+
     controller->SelectColorFilter(natur, true);
     controller->SelectLayoutFilter(controller->GetLayoutFilter(), true);
     controller->SelectLayoutFilter(controller->GetLayoutFilter(), false);
-    EXPECT_EQ(view.Take(), (Calls{"filter", "filter", "filter"}));
-    EXPECT_EQ(Visible(), (Ids{L"V30b"}));
-    EXPECT_EQ(controller->GetVariation(), VariationNamed(L"V30a")) << "stays though hidden";
+    EXPECT_EQ(view.Take(), (Calls{"filter", "filter"})) << "a visible variation stays";
 
     controller->SelectColorFilter(Named(controller->GetColorFilters(), L"vörös"), false);
+    EXPECT_EQ(view.Take(), (Calls{"variation"}));
+    EXPECT_EQ(controller->GetVariation(), VariationNamed(L"V30a"));
     controller->SelectLayoutFilter(Named(controller->GetLayoutFilters(), L"kereszt"), false);
     EXPECT_EQ(Visible(), (Ids{L"V30c"}));
-    EXPECT_TRUE(view.Take().empty());
+    EXPECT_EQ(controller->GetVariation(), VariationNamed(L"V30c"));
+    EXPECT_EQ(view.Take(), (Calls{"variation"}));
+
+    // Filters that leave nothing visible leave nothing selected.
+    controller->SelectColorFilter(natur, true);
+    EXPECT_TRUE(Visible().empty());
+    EXPECT_EQ(view.Take(), (Calls{"filter", "variation"}));
+    EXPECT_EQ(controller->GetVariation(), nullptr);
 }
 
 TEST_F(ApplicationControllerTest, AProductChangeResetsTheFiltersAndTakesTheFirstVariation) {

@@ -160,25 +160,36 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty type restores nothing, however good the rest.
         StaleCase{
             "EmptyType", {"", "HT", "HT1"}, {L"tetorendszer", L"HF", L"HF1"}, "T:  F: HT P: HT1\n"},
-        // An unknown type keeps the type, the family and product are still restored.
+        // Only a chain the catalogue holds is restored: an unknown type gives the first
+        // category, whose family the file may still name.
         StaleCase{"UnknownType",
                   {"nincs", "HT", "HT1"},
-                  {L"tetorendszer", L"HT", L"HT1"},
+                  {L"magasep", L"HT", L"HT1"},
                   "T: nincs F: HT P: HT1\n"},
-        // An unknown family stops there.
+        // An unknown family gives the type's first family and its first product.
         StaleCase{"UnknownFamily",
                   {"magasep", "nincs", "HT1"},
-                  {L"magasep", L"HF", L"HF1"},
+                  {L"magasep", L"FB", L"P30"},
                   "T: magasep F: nincs P: HT1\n"},
-        // An unknown product keeps the product selected before.
+        // An unknown product gives the family's first product.
         StaleCase{"UnknownProduct",
                   {"magasep", "HT", "nincs"},
-                  {L"magasep", L"HT", L"HF1"},
+                  {L"magasep", L"HT", L"HT1"},
                   "T: magasep F: HT P: nincs\n"},
-        // Nothing ties the family to the type or the product to the family.
-        StaleCase{"UnrelatedLevels",
+        // A family of another type is not the type's: its first family and product instead.
+        StaleCase{"FamilyOfAnotherType",
+                  {"magasep", "HF", "HF1"},
+                  {L"magasep", L"FB", L"P30"},
+                  "T: magasep F: HF P: HF1\n"},
+        // A product of another family (a catalogue update moved it): the family's first.
+        StaleCase{"ProductOfAnotherFamily",
+                  {"magasep", "FB", "HT1"},
+                  {L"magasep", L"FB", L"P30"},
+                  "T: magasep F: FB P: HT1\n"},
+        // A type without families selects nothing below it.
+        StaleCase{"TypeWithoutFamilies",
                   {"kemeny", "FB", "HT1"},
-                  {L"kemeny", L"FB", L"HT1"},
+                  {L"kemeny", L"", L""},
                   "T: kemeny F: FB P: HT1\n"}),
     [](const ::testing::TestParamInfo<StaleCase>& info) { return info.param.name; });
 

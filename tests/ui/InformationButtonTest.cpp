@@ -44,14 +44,12 @@ TEST_F(InformationButtonTest, AWebAddressIsOpenedByTheShellAndTheDialogStays) {
     EXPECT_EQ(platform::shell::Requests().back(), (Request{"open", "HTTP://brenk.example/hf"}));
 }
 
-TEST_F(InformationButtonTest, AnythingElseOpensNothingAndIsNamedOnStandardError) {
+// A button that did nothing visible when clicked would look broken: it is disabled instead.
+TEST_F(InformationButtonTest, AnAddressThatIsNoWebPageDisablesTheButton) {
     automation::Pick(*dialog, items::ProductList, 3);
-    ASSERT_TRUE(Item(items::InformationButton).enabled);
-    errors.Take();
-    automation::Click(*dialog, items::InformationButton);
+    EXPECT_FALSE(Item(items::InformationButton).enabled);
+    EXPECT_THROW(automation::Click(*dialog, items::InformationButton), automation::Error);
     EXPECT_TRUE(platform::shell::Requests().empty());
-    EXPECT_EQ(errors.Take(),
-              "Not a web address (http:// or https://), not opened: C:\\Windows\\notepad.exe\n");
 }
 
 TEST_F(InformationButtonTest, WithoutWebsiteTheButtonIsDisabled) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ TEST_F(MainDialogFillTest, OpeningFillsTheWholeCascadeOfTheFirstCategory) {
     const automation::ItemState products = Item(items::ProductList);
     EXPECT_EQ(products.entries,
               (EntryStates{{"Blokk 30", true}, {"Blokk 38", false}, {"Blokk 44", false}}));
-    EXPECT_EQ(products.selected, 0);
+    // The controller's product and variation are the highlighted ones: what Create makes.
+    EXPECT_EQ(products.selected, 1);
 
     for (const short popUp : {items::LayoutPopUp, items::ColorPopUp}) {
         const automation::ItemState filters = Item(popUp);
@@ -62,6 +64,7 @@ TEST_F(MainDialogFillTest, OpeningFillsTheWholeCascadeOfTheFirstCategory) {
     EXPECT_EQ(Item(items::VariationList).entries, (EntryStates{{"30 vörös futósoros", true},
                                                                {"30 natúr futósoros", true},
                                                                {"30 vörös kereszt", true}}));
+    EXPECT_EQ(Item(items::VariationList).selected, 1);
     EXPECT_EQ(Item(items::UsagePopUp).entries, (EntryStates{{"ArchiCAD Fal eszközként", true},
                                                             {"ArchiCAD Födém eszközként", true}}));
 
@@ -97,6 +100,11 @@ TEST_F(MainDialogFillTest, TheSymbolChoicesFollowTheVariationsSwitches) {
          " Bittérképes 2D szimbólum",
          {"ArchiCAD Fal eszközként", "ArchiCAD Födém eszközként"}},
         {2, "30 natúr futósoros", false, " Bittérképes 2D szimbólum", {}},
+        {1,
+         "30 vörös futósoros",
+         true,
+         " Bittérképes 2D szimbólum",
+         {"ArchiCAD Fal eszközként", "ArchiCAD Födém eszközként"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variation);
@@ -116,7 +124,10 @@ TEST_F(MainDialogFillTest, TheSymbolChoicesFollowTheVariationsSwitches) {
             EXPECT_FALSE(second.checked);
         }
         EXPECT_EQ(EntryTexts(items::UsagePopUp), c.usages);
-        EXPECT_TRUE(Item(items::CreateButton).enabled);
+        EXPECT_EQ(Item(items::VariationList).selected, c.entry);
+        // A variation without usages gives nothing to create.
+        EXPECT_EQ(Item(items::CreateButton).enabled, !c.usages.empty());
+        EXPECT_EQ(Item(items::UsagePopUp).enabled, !c.usages.empty());
     }
 }
 
@@ -136,31 +147,50 @@ TEST_F(MainDialogFillTest, AProductOfOneColourAndLayoutOffersThemBesideTheNeutra
     EXPECT_TRUE(Item(items::InformationButton).enabled);
 }
 
-TEST_F(MainDialogFillTest, AFilterRefillsOnlyTheVariationList) {
+TEST_F(MainDialogFillTest, AFilterThatHidesTheVariationSelectsTheFirstOneItShows) {
     OpenDialog();
     const std::vector<std::string> layouts = EntryTexts(items::LayoutPopUp);
     const auto kereszt = std::find(layouts.begin(), layouts.end(), "kereszt") - layouts.begin();
-    const auto selected = controller->GetVariation();
 
     automation::Pick(*dialog, items::LayoutPopUp, static_cast<short>(kereszt + 1));
     EXPECT_THAT(EntryTexts(items::VariationList), ElementsAre("30 vörös kereszt"));
-    // The controller keeps its variation, hidden or not; so do the usages.
-    EXPECT_EQ(controller->GetVariation(), selected);
-    EXPECT_EQ(EntryTexts(items::UsagePopUp).size(), 2u);
+    EXPECT_EQ(controller->GetVariation(), VariationNamed(L"V30c"));
+    EXPECT_EQ(Item(items::VariationList).selected, 1);
+    EXPECT_THAT(EntryTexts(items::UsagePopUp), ElementsAre("ArchiCAD Födém eszközként"));
+    EXPECT_EQ(Item(items::SecondSymbolRadio).text, " Üres 2D szimbólum");
     EXPECT_EQ(Item(items::LayoutPopUp).selected, kereszt + 1);
 
+    // The neutral entry shows V30c again, still selected where it now stands.
     automation::Pick(*dialog, items::LayoutPopUp, 1);
     EXPECT_EQ(EntryTexts(items::VariationList).size(), 3u);
+    EXPECT_EQ(controller->GetVariation(), VariationNamed(L"V30c"));
+    EXPECT_EQ(Item(items::VariationList).selected, 3);
+
+    // Filters that leave nothing: nothing selected, nothing to create.
+    const std::vector<std::string> colors = EntryTexts(items::ColorPopUp);
+    const auto natur = std::find(colors.begin(), colors.end(), "natúr") - colors.begin();
+    automation::Pick(*dialog, items::LayoutPopUp, static_cast<short>(kereszt + 1));
+    automation::Pick(*dialog, items::ColorPopUp, static_cast<short>(natur + 1));
+    EXPECT_TRUE(EntryTexts(items::VariationList).empty());
+    EXPECT_EQ(controller->GetVariation(), nullptr);
+    EXPECT_FALSE(Item(items::CreateButton).enabled);
+    EXPECT_TRUE(EntryTexts(items::UsagePopUp).empty());
+    EXPECT_FALSE(Item(items::VectorSymbolRadio).visible);
 }
 
-TEST_F(MainDialogFillTest, ACategoryWithoutFamiliesEmptiesTheFamiliesAndKeepsTheRest) {
+TEST_F(MainDialogFillTest, ACategoryWithoutFamiliesEmptiesEverythingBelowIt) {
     OpenDialog();
-    const std::vector<std::string> products = EntryTexts(items::ProductList);
 
     automation::Click(*dialog, items::CategoryButton(1));
     EXPECT_EQ(controller->GetProductType()->id, L"kemeny");
     EXPECT_TRUE(Item(items::FamilyPopUp).entries.empty());
-    EXPECT_EQ(EntryTexts(items::ProductList), products);
+    EXPECT_TRUE(EntryTexts(items::ProductList).empty());
+    EXPECT_TRUE(EntryTexts(items::VariationList).empty());
+    EXPECT_TRUE(EntryTexts(items::UsagePopUp).empty());
+    EXPECT_FALSE(Item(items::CreateButton).enabled);
+    EXPECT_FALSE(Item(items::InformationButton).enabled);
+    EXPECT_FALSE(Item(items::VectorSymbolRadio).visible);
+    EXPECT_EQ(controller->GetProduct(), nullptr);
 
     automation::Click(*dialog, items::CategoryButton(2));
     EXPECT_THAT(EntryTexts(items::FamilyPopUp), ElementsAre("Hódfarkú cserepek"));
@@ -168,9 +198,10 @@ TEST_F(MainDialogFillTest, ACategoryWithoutFamiliesEmptiesTheFamiliesAndKeepsThe
     EXPECT_THAT(EntryTexts(items::VariationList), ElementsAre("Hódfarkú"));
     EXPECT_THAT(EntryTexts(items::UsagePopUp), ElementsAre("ArchiCAD Tárgy eszközként"));
     EXPECT_FALSE(Item(items::VectorSymbolRadio).visible);
+    EXPECT_TRUE(Item(items::CreateButton).enabled);
 }
 
-TEST_F(MainDialogFillTest, NoProductEmptiesAndDisablesTheFiltersAndDisablesCreate) {
+TEST_F(MainDialogFillTest, NoProductEmptiesAndDisablesEverythingBelowIt) {
     OpenDialog();
     // A product of no variations is never listed (no variation ties it to a family), so take
     // the controller's own way there: an empty product, whose filter lists hold the neutral
@@ -182,14 +213,15 @@ TEST_F(MainDialogFillTest, NoProductEmptiesAndDisablesTheFiltersAndDisablesCreat
         EXPECT_TRUE(filters.entries.empty());
     }
     EXPECT_TRUE(Item(items::VariationList).entries.empty());
+    EXPECT_EQ(Item(items::ProductList).selected, 0);
     EXPECT_FALSE(Item(items::CreateButton).enabled);
     EXPECT_FALSE(Item(items::InformationButton).enabled);
-    // The usages and symbol choices stay as they were.
-    EXPECT_EQ(EntryTexts(items::UsagePopUp).size(), 2u);
-    EXPECT_TRUE(Item(items::VectorSymbolRadio).visible);
+    EXPECT_TRUE(EntryTexts(items::UsagePopUp).empty());
+    EXPECT_FALSE(Item(items::UsagePopUp).enabled);
+    EXPECT_FALSE(Item(items::VectorSymbolRadio).visible);
 }
 
-TEST_F(MainDialogFillTest, SelectCurrentProductHighlightsTheRestoredProduct) {
+TEST_F(MainDialogFillTest, ARestoredProductIsHighlighted) {
     OpenDialog();
     automation::Pick(*dialog, items::ProductList, 3);
     {
@@ -198,20 +230,22 @@ TEST_F(MainDialogFillTest, SelectCurrentProductHighlightsTheRestoredProduct) {
     }
 
     OpenDialog();
-    EXPECT_EQ(Item(items::ProductList).selected, 0);
+    EXPECT_EQ(Item(items::ProductList).selected, 1);
     {
         const CapturedStream console(std::cout);
         controller->RestoreSelection();
     }
-    dialog->SelectCurrentProduct();
     EXPECT_EQ(controller->GetProduct()->id, L"P44");
     EXPECT_EQ(Item(items::ProductList).selected, 3);
+    dialog->SelectCurrentProduct();
+    EXPECT_EQ(Item(items::ProductList).selected, 3);
     EXPECT_EQ(EntryTexts(items::VariationList), std::vector<std::string>{"44 vörös"});
+    EXPECT_EQ(Item(items::VariationList).selected, 1);
 }
 
 // The refill of the restored type shows its first family; the restored second family must be
 // the one the pop-up names, or picking it would change nothing.
-TEST_F(MainDialogFillTest, SelectCurrentProductShowsTheRestoredFamilyToo) {
+TEST_F(MainDialogFillTest, ARestoredFamilyIsTheOneThePopUpShows) {
     OpenDialog();
     automation::Pick(*dialog, items::FamilyPopUp, 2);
     {
@@ -224,9 +258,9 @@ TEST_F(MainDialogFillTest, SelectCurrentProductShowsTheRestoredFamilyToo) {
         const CapturedStream console(std::cout);
         controller->RestoreSelection();
     }
-    EXPECT_EQ(Item(items::FamilyPopUp).selected, 1) << "before";
-    dialog->SelectCurrentProduct();
     EXPECT_EQ(controller->GetProductFamily()->id, L"HT");
+    EXPECT_EQ(Item(items::FamilyPopUp).selected, 2);
+    dialog->SelectCurrentProduct();
     EXPECT_EQ(Item(items::FamilyPopUp).selected, 2);
     EXPECT_EQ(Item(items::ProductList).selected, 1);
     EXPECT_EQ(EntryTexts(items::ProductList), std::vector<std::string>{"Homlokzati tégla"});
