@@ -225,6 +225,14 @@ void MainDialog::CreateClicked() {
     const bool vectorChosen = vector.IsVisible() && vector.IsSelected();
     const bool bitmapChosen = second.IsVisible() && second.IsSelected();
     Abort();
+    // The architect confirmed what the lists show; should the controller hold anything else,
+    // creating it would put an unseen product into the project.
+    if (variationList.GetSelected() != controller->GetVariation() ||
+        usagePopUp.GetSelected() != controller->GetUsage()) {
+        controller->ErrorStream()
+            << "Nothing created: the dialog did not show the selection to create" << std::endl;
+        return;
+    }
     controller->Create(vectorChosen, bitmapChosen);
 }
 

@@ -184,6 +184,12 @@ PlayedSession AddOnSessionTest::Play(const std::vector<std::string>& script,
         played.calls.push_back(call.ToString());
     }
     played.console = console.Text();
+    // Every session of the tests holds to it: Create makes what the dialog shows.
+    for (const auto& report : played.document["report"]) {
+        EXPECT_EQ(report["text"].get<std::string>().find("the dialog did not show the selection"),
+                  std::string::npos)
+            << report["text"];
+    }
     played.results = session.Results();
     played.addOnName = session.AddOnEnvironment().addOnName.ToUtf8();
     played.addOnDescription = session.AddOnEnvironment().addOnDescription.ToUtf8();

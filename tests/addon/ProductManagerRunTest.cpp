@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "catalogue/Product.hpp"
 #include "catalogue/ProductFamily.hpp"
 #include "catalogue/ProductType.hpp"
+#include "catalogue/VariationUsage.hpp"
 #include "platform/archicad_sim/FailureInjection.hpp"
 #include "support/TextConversion.hpp"
 #include "tests/addon/AddOnSession.hpp"
@@ -185,6 +187,70 @@ TEST_F(ProductManagerRunTest, ACreateFromTheDialogSetsTheAttributesAndTheToolsDe
     ASSERT_NE(named, materials.end());
     EXPECT_EQ((*named)["name"], Utf8(choice.variation->attributeIds.buildingMaterial));
     EXPECT_EQ(SelectionFile(), SelectionXml(*product));
+}
+
+// A user who narrows the list with a filter and confirms at once gets the variation the list
+// then highlights: the first one the filter leaves, not the hidden one selected before.
+TEST_F(ProductManagerRunTest, ACreateAfterAFilterMakesTheVariationTheDialogHighlights) {
+    const auto& product = TypeOfCategory(0).GetChildren()[0]->GetChildren()[0];
+    const auto& variations = product->GetChildren();
+    const auto other = std::find_if(variations.begin(), variations.end(), [&](const auto& v) {
+        return v->layout.id != variations.front()->layout.id;
+    });
+    ASSERT_NE(other, variations.end()) << "the sample's first product has one laying pattern";
+
+    const PlayedSession opened = Play({"menu 31666", "click 6", "dialog", "click 2"});
+    const Json& layouts = Item(opened.document["dialogs"].at(0), 15)["entries"];
+    std::size_t entry = 0;
+    while (entry < layouts.size() && layouts[entry]["text"] != Utf8((*other)->layout.name)) {
+        ++entry;
+    }
+    ASSERT_LT(entry, layouts.size());
+
+    const PlayedSession played = Play(
+        {"menu 31666", "click 6", "pick 15 " + std::to_string(entry + 1), "dialog", "click 1"});
+    ASSERT_EQ(played.error, std::nullopt);
+    const Json& list = Item(played.document["dialogs"].at(0), 18);
+    ASSERT_GT(list["selected"].get<int>(), 0);
+    EXPECT_EQ(list["entries"].at(list["selected"].get<std::size_t>() - 1)["text"],
+              Utf8((*other)->name));
+    EXPECT_EQ(
+        played.Project(),
+        CreateInProcess({{*other, (*other)->usages.front()->GetIndex(), SymbolChoice::Vector}},
+                        std::nullopt));
+}
+
+// A category without families leaves nothing to confirm: the create button is disabled, and
+// nothing of the category shown before stays listed.
+TEST_F(ProductManagerRunTest, ACategoryWithoutFamiliesCannotCreate) {
+    const LinkedAddOnFolder folder({"Brenk_product_DB_Current.xml"});
+    std::ifstream sample(BuiltAddOn().parent_path() / "Brenk_product_DB_Current.xml",
+                         std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()};
+    // The chimneys' variations move to a type of their own; "kemeny" keeps no family.
+    const std::string from = "type_ID=\"kemeny\"";
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+        text.replace(at, from.size(), "type_ID=\"kemeny-regi\"");
+    }
+    const std::string type = "<ProductType id=\"kemeny\"";
+    text.replace(text.find(type), type.size(),
+                 "<ProductType id=\"kemeny-regi\" displayName=\"Régi\"/>" + type);
+    WriteTextFile(folder.Path() / "Brenk_product_DB_Current.xml", text);
+    platform::sim::SessionOptions options = Options();
+    options.addOn = folder.Module();
+
+    const PlayedSession played = Play({"menu 31666", "click 7", "dialog", "click 1"}, options);
+    ASSERT_TRUE(played.error);
+    EXPECT_THAT(*played.error, HasSubstr("item 1 (button) is disabled"));
+    const Json& dialog = played.document["dialogs"].at(0);
+    EXPECT_FALSE(Item(dialog, 1)["enabled"].get<bool>());
+    for (const int list : {12, 13, 18, 20}) {
+        EXPECT_TRUE(Item(dialog, list)["entries"].empty()) << list;
+    }
+    EXPECT_EQ(played.Project()["toolbox"], nullptr);
+    EXPECT_THAT(SelectionFile(), HasSubstr("<SelectedType>kemeny</SelectedType>\n\t"
+                                           "<SelectedFamily></SelectedFamily>\n\t"
+                                           "<SelectedProduct></SelectedProduct>"));
 }
 
 TEST_F(ProductManagerRunTest, AFailureInTheCreateClosesTheDialogAndEndsTheRunWithAnAlert) {

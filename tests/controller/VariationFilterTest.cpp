@@ -136,6 +136,34 @@ TEST_F(VariationFilters, CreatedListsStartNeutralAndNameEachIdentifierAfterItsFi
                                     {L"L1", L"Futó"}, {L"L2", L"Kereszt"}, {L"", L""}}));
 }
 
+// The names of the entries after the neutral one, in the list's order.
+std::vector<std::wstring> Order(const std::vector<std::shared_ptr<VariatonFilter>>& filters) {
+    std::vector<std::wstring> names;
+    for (std::size_t i = 1; i < filters.size(); ++i) {
+        names.push_back(filters[i]->GetName());
+    }
+    return names;
+}
+
+// The catalogue team orders the pop-ups by the order of the catalogue's lists; what a list lacks
+// (an unresolved colour) follows in the variations' order, and entries of the list that no
+// variation has are left out.
+TEST_F(VariationFilters, EntriesFollowTheCataloguesOrderThenTheVariations) {
+    const std::vector<IdNamePair> colors = {
+        {L"C9", L"Fekete"}, {L"C2", L"Barna"}, {L"C1", L"Piros"}};
+    EXPECT_EQ(Order(CreateColorFilters(*product, colors)),
+              (std::vector<std::wstring>{L"Barna", L"Piros", L""}));
+    const std::vector<IdNamePair> layouts = {{L"L2", L"Kereszt"}, {L"L1", L"Futó"}};
+    EXPECT_EQ(Order(CreateLayoutFilters(*product, layouts)),
+              (std::vector<std::wstring>{L"Kereszt", L"Futó", L""}));
+    // Without the catalogue's lists: the order the variations first name them.
+    EXPECT_EQ(Order(CreateColorFilters(*product)),
+              (std::vector<std::wstring>{L"Piros", L"Barna", L""}));
+    // An identifier the list gives twice is one entry, at its first place.
+    EXPECT_EQ(Order(CreateColorFilters(*product, {{L"C1", L"Piros"}, {L"C1", L"Piros"}})),
+              (std::vector<std::wstring>{L"Piros", L"Barna", L""}));
+}
+
 TEST_F(VariationFilters, ProductWithoutVariationsGetsOnlyTheNeutralEntries) {
     const Product empty;
     const auto colors = CreateColorFilters(empty);
