@@ -52,7 +52,7 @@ TEST(CommittedManual, IsAPdfOfTwoOrThreePagesWithTheFixedDate) {
     EXPECT_GE(manual.PageCount(), 2);
     EXPECT_LE(manual.PageCount(), 3);
     EXPECT_EQ(manual.DeclaredPageCount(), manual.PageCount());
-    EXPECT_EQ(manual.Info("/CreationDate"), "(D:20250101000000Z)");
+    EXPECT_EQ(manual.Info("CreationDate"), "D:20250101000000Z");
 }
 
 TEST(CommittedManual, NamesTheMenusAndControlsAsTheResourcesDo) {

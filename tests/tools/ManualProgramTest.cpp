@@ -57,7 +57,7 @@ TEST_F(ManualProgram, WritesTheSameBytesOnEveryRun) {
     EXPECT_TRUE(bytes == ReadWholeFile(second));
     const PdfFile pdf(bytes);
     EXPECT_EQ(pdf.PageCount(), 3);
-    EXPECT_EQ(pdf.Info("/CreationDate"), "(D:20250101000000Z)");
+    EXPECT_EQ(pdf.Info("CreationDate"), "D:20250101000000Z");
     EXPECT_FALSE(fs::exists(fs::path(first).concat(".part")));
 }
 
