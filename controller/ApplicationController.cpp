@@ -167,9 +167,11 @@ void ApplicationController::Create(bool vectorChosen, bool bitmapChosen) {
         return;
     }
     const int symbol2DMode = Symbol2DMode(*variation, {vectorChosen, bitmapChosen});
+    // The applier's stream keeps what earlier creates wrote, which the report had then.
+    const std::size_t reported = applier.ErrorText().size();
     ImportVariationAttributes(*variation, attributes, ErrorStream());
     usage->Accept(applier, *variation, symbol2DMode);
-    AppendErrors(applier);
+    ErrorStream() << applier.ErrorText().substr(reported) << "\n";
 }
 
 }  // namespace brenk

@@ -98,7 +98,8 @@ public:
     // --- actions
     // Creates or overwrites in the project the attributes the selected variation names, then
     // sets the defaults of the selected usage's tool, with the 2D symbol 1 (vector chosen), 2
-    // (bitmap chosen and the variation allows it) or 0, and appends the applier's error text.
+    // (bitmap chosen and the variation allows it) or 0, and appends what the applier wrote
+    // during this create, then a line break.
     // Without a variation or a usage it writes "Nothing to create: no variation or no usage is
     // selected" and touches nothing. Needs an installed host; throws what the import throws
     // (valkor::ValkorException), leaving what was created before in the project.

@@ -65,6 +65,19 @@ TEST_F(CreateTest, ImportsTheAttributesReferencesFirstAndSetsTheWallTool) {
     EXPECT_EQ(controller->ErrorText(), before + "\n") << "the applier had nothing to say";
 }
 
+// A controller that creates twice (a tool's session runs several) reports each create's lines
+// once.
+TEST_F(CreateTest, ASecondCreateAppendsOnlyItsOwnLines) {
+    controller->SelectCategory(0);
+    controller->SelectProduct(ProductNamed(L"P38"));
+    const std::string line =
+        "Could not find reference for: Hiányzó! (could be name mismatch or lacking attribute)\n";
+    const std::string before = controller->ErrorText();
+    controller->Create(true, false);
+    controller->Create(true, false);
+    EXPECT_EQ(controller->ErrorText(), before + line + "\n" + line + "\n");
+}
+
 TEST_F(CreateTest, TheAppliersLinesAreAppendedToTheControllers) {
     controller->SelectCategory(0);
     controller->SelectProduct(ProductNamed(L"P38"));
