@@ -26,9 +26,8 @@ endfunction()
 # bpm_add_library(name [SHARED] SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...])
 # A library of the current folder, whose headers its users include by their repository path.
 # Static by default; SHARED for the host's libraries, whose state must exist once per process.
-# (QUALIFIED, which every library is, is still accepted.)
 function(bpm_add_library name)
-  cmake_parse_arguments(ARG "SHARED;QUALIFIED" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   if(ARG_SHARED)
     add_library(${name} SHARED)
   else()
