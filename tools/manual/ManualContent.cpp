@@ -129,20 +129,24 @@ const char* const kSecondPage = R"(
 részét.</p>
 <p class="step"><b>1. Kategória.</b> Kattintson a bal oldali hat képes gomb {c1} egyikére:
 <i>Magasépítés, Kéményrendszerek, Tetőrendszerek, Térburkolatok, Környezettechnika</i> vagy
-<i>Speciális termékek</i>. A kategória első termékcsaládja, annak első terméke és első változata
-azonnal kiválasztódik.</p>
+<i>Speciális termékek</i>. A választott kategória gombja benyomva látszik. A kategória első
+termékcsaládja, annak első terméke és első változata azonnal kiválasztódik, és a listákban
+kijelölve látszik.</p>
 <p class="step"><b>2. Termékcsalád.</b> A felső legördülő listában {c2} válassza ki a
 termékcsaládot. Alatta, a terméklistában {c3} a család termékei jelennek meg.</p>
 <p class="step"><b>3. Termék.</b> Kattintson a kívánt termékre {c3}. Jobbra, a változatok
 között {c6} megjelennek a termék változatai, mindegyik a képével.</p>
 <p class="step"><b>4. Szűkítés rakásmintára és színre.</b> Ha a termék többféle rakásmintával
 vagy színben készül, a {layout} {c4} és a {color} {c5} listával szűkítheti a változatokat; a
-„mind” bejegyzés nem szűr. Ha a terméknek csak egyféle rakásmintája vagy színe van, az a lista
-üres, és nem választható. Másik termék választásakor mindkét lista visszaáll a „mind”
-bejegyzésre.</p>
+„mind” bejegyzés nem szűr. Ha a terméknek csak egyféle rakásmintája vagy színe van, a listában a
+„mind” mellett csak az az egy szerepel; ha egy lista nem kínál választást, üres, és nem
+választható. Ha a szűrő elrejti a kiválasztott
+változatot, a látható első változat lesz a kiválasztott; ha egy sem marad, nincs mit
+létrehozni. Másik termék választásakor mindkét lista visszaáll a „mind” bejegyzésre.</p>
 <p class="step"><b>5. Változat.</b> Kattintson a változat képére {c6}. A változat teljes nevét
 (termék, szín, rakásminta) akkor látja, ha az egérmutatót a kép fölött tartja. Amíg másikat nem
-választ, a szűrőknek megfelelő első változat számít kiválasztottnak.</p>
+választ, a szűrőknek megfelelő első változat a kiválasztott. A kiválasztott változat mindig
+kijelölve látszik: a {create} gomb azt hozza létre.</p>
 <p class="step"><b>6. Az ArchiCAD-eszköz.</b> Az {usage} listában {c7} válassza ki, milyen
 ArchiCAD-elem legyen a változatból. A lista csak a változathoz engedélyezett eszközöket
 kínálja:</p>
@@ -165,15 +169,15 @@ nem kínál választást, a gombok nem látszanak. A választás a födém, a te
 eszköznél számít; a fal, a tárgy és a tetőablak nem használja.</p>
 <p class="step"><b>8. Létrehozás.</b> Kattintson a {create} gombra {c11}. Az ablak bezárul, és a
 bővítmény elvégzi a következő oldalon leírt lépéseket. A gomb csak akkor választható, ha van
-kiválasztott változat. A {cancel} gomb {c10} és az ablak bezárása nem hoz létre semmit: sem
+kiválasztott változat, és az kínál ArchiCAD-eszközt. A {cancel} gomb {c10} és az ablak bezárása nem hoz létre semmit: sem
 attribútumot, sem eszközbeállítást.</p>
 )";
 
 const char* const kInformation = R"(
 <h2>Termékinformáció</h2>
 <p>A {info} gomb {c9} a kiválasztott termék weboldalát nyitja meg az alapértelmezett
-böngészőben; a termékkezelő nyitva marad. Ha a terméknek nincs weboldala, a gomb nem
-választható.</p>
+böngészőben; a termékkezelő nyitva marad. Ha a terméknek nincs weboldala, vagy a címe nem
+szabályos http:// vagy https:// webcím, a gomb nem választható.</p>
 )";
 
 const char* const kCreation = R"(
@@ -201,7 +205,9 @@ const char* const kThirdPage = R"(
 <h2>A legutóbbi választás</h2>
 <p>A termékkezelő bezárásakor, akár a {create}, akár a {cancel} gombbal, akár az ablak
 bezárásával, a bővítmény megjegyzi a kategóriát, a termékcsaládot és a terméket, és a következő
-megnyitáskor ezeket mutatja, a terméket kijelölve. A szűrőket, a változatot, az eszközt és a 2D
+megnyitáskor ezeket mutatja, a terméket kijelölve. Ha a katalógus azóta megváltozott, csak az
+marad meg, ami még összetartozik; helyette a kategória vagy a család első eleme kerül elő. A
+szűrőket, a változatot, az eszközt és a 2D
 szimbólumot nem jegyzi meg. A választást a felhasználó beállításai között, a
 <i>Graphisoft-Brenk</i> mappa <i>BrenkProductManagerData.xml</i> fájljában tartja; ha törli,
 a termékkezelő az első kategóriával indul.</p>
