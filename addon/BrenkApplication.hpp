@@ -27,11 +27,12 @@ public:
     // already. Failed host calls pass silently; throws only what allocation throws.
     void ActivateLibrary();
 
+    // Run's steps, for a caller that reports failures its own way: throws what the controller,
+    // the dialog and the host calls throw, with the controller and the dialog gone by then.
+    void RunProductManager();
+
 private:
     BrenkApplication() = default;
-
-    // Run's steps, which throw what the controller, the dialog and the host calls throw.
-    void RunProductManager();
 };
 
 }  // namespace brenk

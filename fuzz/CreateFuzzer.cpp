@@ -1,8 +1,8 @@
-// A create of every variation and usage the dialog offers, with every 2D symbol, from a fuzzed
-// catalogue (the attribute file, the marker line, the catalogue, the marker line) into a fuzzed
-// project (the rest; one that does not load is replaced by an empty one). Only the exceptions
-// the start-up and the create name may end it, and the project it leaves must save, load and
-// save to the same text.
+// A create of every variation and usage the dialog offers, with every 2D symbol it offers, from a
+// fuzzed catalogue (the attribute file, the marker line, the catalogue, the marker line) into a
+// fuzzed project (the rest; one that does not load is replaced by an empty one). Only the
+// exceptions the start-up and the create name may end it, and the project it leaves must save,
+// load and save to the same text.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/SymbolChoices.hpp"
 #include "controller/ApplicationController.hpp"
 #include "controller/CatalogueStartup.hpp"
 #include "fuzz/FuzzInput.hpp"
@@ -49,13 +50,14 @@ void CreateEverything(brenk::ApplicationController& controller) {
                     controller.SelectVariation(variation);
                     for (const auto& usage : variation->usages) {
                         controller.SelectUsage(usage);
-                        for (const auto& [vector, bitmap] :
-                             {std::pair{false, false}, {true, false}, {false, true}}) {
+                        for (const brenk::SymbolChoice choice :
+                             brenk::OfferedSymbolChoices(*variation)) {
                             if (creates++ == kMostCreates) {
                                 return;
                             }
+                            const brenk::SymbolFlags flags = brenk::FlagsOf(choice);
                             try {
-                                controller.Create(vector, bitmap);
+                                controller.Create(flags.vectorChosen, flags.bitmapChosen);
                             } catch (const valkor::ValkorException&) {
                             }
                         }

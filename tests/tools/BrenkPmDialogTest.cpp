@@ -68,9 +68,12 @@ TEST_F(BrenkPmWithoutDisplay, AScreenshotOfTheSampleIsWrittenAndTheDialogCloses)
     EXPECT_EQ(PngSize(picture), std::make_pair(std::uint32_t{896}, std::uint32_t{631}));
 
     const nlohmann::json output = nlohmann::json::parse(run.out);
-    EXPECT_EQ(output["report"], "\n\n\n\n");
+    // The add-on's own run: one line break per merge, its own text's among them.
+    EXPECT_EQ(output["report"], "\n\n\n\n\n");
     // The remembered selection is read and written as the add-on does.
-    EXPECT_EQ(output["console"], "T: magasep F: MB-FB P: MB-FB-30\n");
+    EXPECT_EQ(output["console"],
+              "**************** Szevasztoooook!!! ********************\n"
+              "T: magasep F: MB-FB P: MB-FB-30\n");
     EXPECT_TRUE(
         std::filesystem::exists(folder / "Graphisoft-Brenk" / "BrenkProductManagerData.xml"));
     EXPECT_EQ(output["shell"], nlohmann::json::array());

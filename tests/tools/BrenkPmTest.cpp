@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "tests/common/ProgramRun.hpp"
 #include "tests/common/TempFolder.hpp"
@@ -59,7 +61,8 @@ const char* const kAttributes = R"(<?xml version="1.0" encoding="UTF-8"?>
 </RegisteredAttributes></AttributeFile>
 )";
 
-std::string Products(const std::string& variationResources) {
+// A product file of one product, p30, holding the variations given.
+std::string ProductFile(const std::string& variations) {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <Root>
  <Colors><Color id="piros" displayName="Piros"/></Colors>
@@ -67,17 +70,22 @@ std::string Products(const std::string& variationResources) {
  <ProductTypes><ProductType id="magasep" displayName="Magasépítés" icon="t.png"/></ProductTypes>
  <ProductFamilies><Family id="fal" displayName="Falazóblokk"/></ProductFamilies>
  <Products><Product id="p30" displayName="Tégla 30"><website>https://brenk.example/p30</website></Product></Products>
- <Variations>
+ <Variations>)" +
+           variations + R"(
+ </Variations>
+</Root>
+)";
+}
+
+std::string Products(const std::string& variationResources) {
+    return ProductFile(R"(
   <ProductVariation variation_ID="v1" type_ID="magasep" family_ID="fal" product_ID="p30">
    <thickness>30</thickness><variation_tooltip>Tégla 30 piros</variation_tooltip>
    <color_ID>piros</color_ID><layout_ID>futo</layout_ID>
    <ElementUsages wall="true" object="true"/>
    <AttributeResources>)" +
-           variationResources + R"(</AttributeResources>
-  </ProductVariation>
- </Variations>
-</Root>
-)";
+                       variationResources + R"(</AttributeResources>
+  </ProductVariation>)");
 }
 
 const std::string kCleanResources =
@@ -410,17 +418,157 @@ TEST_P(BrenkPmSymbol, TheSymbolChoiceSetsTheToolsFillFields) {
 
 const std::vector<std::string> kRoofVariation = {"magasep", "MB-FR", "MB-FR-PN", "MB-FR-PN-001"};
 const std::vector<std::string> kFillVariation = {"magasep", "MB-HT", "MB-HT-KT", "MB-HT-KT-001"};
+// The none symbol is the second radio's empty one: variations that offer it.
+const std::vector<std::string> kEmptyRoofVariation = {"tetorendszer", "TE-HF", "TE-HF-EV",
+                                                      "TE-HF-EV-001"};
+const std::vector<std::string> kEmptyFillVariation = {"magasep", "MB-HT", "MB-HT-HB",
+                                                      "MB-HT-HB-001"};
 
 INSTANTIATE_TEST_SUITE_P(
     RoofAndFill, BrenkPmSymbol,
     ::testing::Values(
         SymbolFieldCase{"RoofVector", {"roof", kRoofVariation, "vector", "roof"}, "fill2D"},
         SymbolFieldCase{"RoofBitmap", {"roof", kRoofVariation, "bitmap", "roof"}, nullptr},
-        SymbolFieldCase{"RoofNone", {"roof", kRoofVariation, "none", "roof"}, nullptr},
+        SymbolFieldCase{"RoofNone", {"roof", kEmptyRoofVariation, "none", "roof"}, nullptr},
         SymbolFieldCase{"FillVector", {"fill", kFillVariation, "vector", "fill"}, "fill2D"},
         SymbolFieldCase{"FillBitmap", {"fill", kFillVariation, "bitmap", "fill"}, "imageFill2D"},
-        SymbolFieldCase{"FillNone", {"fill", kFillVariation, "none", "fill"}, nullptr}),
+        SymbolFieldCase{"FillNone", {"fill", kEmptyFillVariation, "none", "fill"}, nullptr}),
     [](const ::testing::TestParamInfo<SymbolFieldCase>& info) { return info.param.name; });
+
+// One variation of each pair of 2D switches, each offering the fill tool, whose defaults show
+// which symbol the create got: the vector fill, the image fill, or nothing at all.
+std::string SymbolSwitchProducts() {
+    std::string variations;
+    for (const auto& [id, bitmap, empty] : {std::tuple{"v-neither", false, false},
+                                            {"v-bitmap", true, false},
+                                            {"v-both", true, true},
+                                            {"v-empty", false, true}}) {
+        variations += std::string(R"(
+  <ProductVariation variation_ID=")") +
+                      id +
+                      R"(" type_ID="magasep" family_ID="fal" product_ID="p30">
+   <thickness>38</thickness><variation_tooltip>Tégla 38</variation_tooltip>
+   <color_ID>piros</color_ID><layout_ID>futo</layout_ID>
+   <ElementUsages fill="true" bitmap2DEnabled=")" +
+                      (bitmap ? "true" : "false") + R"(" empty2DEnabled=")" +
+                      (empty ? "true" : "false") + R"("/>
+   <AttributeResources><gsmObject>false</gsmObject><fill2d>Brenk 2D - futósoros kötés</fill2d>
+    <bitmap2d>)" + (bitmap ? "Brenk kép - tégla natúr" : "false") +
+                      R"(</bitmap2d><composite>Brenk Falazóblokk 38 N+F - vakolt fal</composite>
+    <buildingMaterial>Brenk Falazóblokk 38 N+F</buildingMaterial>
+    <surfaceMaterial>Brenk felület - tégla natúr - futósoros kötés</surfaceMaterial>
+   </AttributeResources>
+  </ProductVariation>)";
+    }
+    return ProductFile(variations);
+}
+
+struct SymbolOptionCase {
+    const char* name;
+    const char* variation;
+    const char* symbol;        // null: no --symbol
+    const char* fill;          // the fill tool's fill: the vector or the image fill, null for none
+    std::string refusal = {};  // what standard error says instead, when refused
+};
+
+std::string Refusal(const std::string& variation, const std::string& symbol,
+                    const std::string& offers) {
+    return "The dialog cannot choose the 2D symbol " + symbol + " for variation " + variation +
+           ": it offers " + offers;
+}
+
+const std::string kOffersBitmap = "vector (the default) or bitmap";
+
+void PrintTo(const SymbolOptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BrenkPmSymbolOption : public ::testing::TestWithParam<SymbolOptionCase> {
+protected:
+    static void SetUpTestSuite() {
+        catalogue = new TempFolder;
+        std::filesystem::copy_file(kSample + "/brenk_attributes.xml",
+                                   catalogue->Path() / "brenk_attributes.xml");
+        catalogue->Write("Brenk_product_DB_Current.xml", SymbolSwitchProducts());
+    }
+    static void TearDownTestSuite() {
+        delete catalogue;
+        catalogue = nullptr;
+    }
+    static TempFolder* catalogue;
+};
+
+TempFolder* BrenkPmSymbolOption::catalogue = nullptr;
+
+constexpr char kVector[] = "Brenk 2D - futósoros kötés";
+constexpr char kImage[] = "Brenk kép - tégla natúr";
+
+// Without --symbol the create takes what the dialog selects; a symbol the dialog could not
+// choose for the variation is refused before anything is created.
+TEST_P(BrenkPmSymbolOption, TakesWhatTheDialogWouldOrIsRefused) {
+    const SymbolOptionCase& c = GetParam();
+    std::vector<std::string> arguments = {"create",      "--data",    catalogue->Path().string(),
+                                          "--type",      "magasep",   "--family",
+                                          "fal",         "--product", "p30",
+                                          "--variation", c.variation, "--usage",
+                                          "fill"};
+    if (c.symbol != nullptr) {
+        arguments.insert(arguments.end(), {"--symbol", c.symbol});
+    }
+    const auto result = BrenkPm(arguments);
+    if (!c.refusal.empty()) {
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.refusal + "\n");
+        return;
+    }
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto output = nlohmann::json::parse(result.out);
+    EXPECT_EQ(output["report"], "\n\n\n\n\n");
+    const auto& project = output["project"];
+    if (c.fill == nullptr) {
+        EXPECT_EQ(project["toolbox"], nullptr);
+        EXPECT_TRUE(project["attributes"]["fills"].empty() ||
+                    project["defaults"]["fill"]["fillIndex"] == 0);
+        return;
+    }
+    int index = -1;
+    for (const auto& fill : project["attributes"]["fills"]) {
+        if (fill["name"] == c.fill) {
+            index = fill["index"].get<int>();
+        }
+    }
+    ASSERT_GT(index, 0) << c.fill << " is not in the project";
+    EXPECT_EQ(project["toolbox"], "fill");
+    EXPECT_EQ(project["defaults"]["fill"]["fillIndex"], index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySwitchPairAndOption, BrenkPmSymbolOption,
+    ::testing::Values(
+        SymbolOptionCase{"NeitherDefault", "v-neither", nullptr, nullptr},
+        SymbolOptionCase{"NeitherNone", "v-neither", "none", nullptr},
+        SymbolOptionCase{"NeitherVector", "v-neither", "vector", nullptr,
+                         Refusal("v-neither", "vector", "none (it shows no 2D symbol choice)")},
+        SymbolOptionCase{"NeitherBitmap", "v-neither", "bitmap", nullptr,
+                         Refusal("v-neither", "bitmap", "none (it shows no 2D symbol choice)")},
+        SymbolOptionCase{"BitmapDefault", "v-bitmap", nullptr, kVector},
+        SymbolOptionCase{"BitmapVector", "v-bitmap", "vector", kVector},
+        SymbolOptionCase{"BitmapBitmap", "v-bitmap", "bitmap", kImage},
+        SymbolOptionCase{"BitmapNone", "v-bitmap", "none", nullptr,
+                         Refusal("v-bitmap", "none", kOffersBitmap)},
+        SymbolOptionCase{"BothDefault", "v-both", nullptr, kVector},
+        SymbolOptionCase{"BothVector", "v-both", "vector", kVector},
+        SymbolOptionCase{"BothBitmap", "v-both", "bitmap", kImage},
+        SymbolOptionCase{"BothNone", "v-both", "none", nullptr,
+                         Refusal("v-both", "none", kOffersBitmap)},
+        SymbolOptionCase{"EmptyDefault", "v-empty", nullptr, kVector},
+        SymbolOptionCase{"EmptyVector", "v-empty", "vector", kVector},
+        SymbolOptionCase{"EmptyNone", "v-empty", "none", nullptr},
+        SymbolOptionCase{
+            "EmptyBitmap", "v-empty", "bitmap", nullptr,
+            Refusal("v-empty", "bitmap", "vector (the default) or none (the empty symbol)")}),
+    [](const ::testing::TestParamInfo<SymbolOptionCase>& info) { return info.param.name; });
 
 TEST(BrenkPmCreate, ASecondRunOnTheSavedProjectOverwritesInsteadOfDuplicating) {
     const TempFolder folder;

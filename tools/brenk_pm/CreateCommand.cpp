@@ -3,8 +3,12 @@
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
+#include "catalogue/SymbolChoices.hpp"
 #include "catalogue/VariationUsage.hpp"
 #include "controller/ApplicationController.hpp"
 #include "controller/CatalogueStartup.hpp"
@@ -90,11 +94,51 @@ void Select(ApplicationController& controller, const CreateRequest& request) {
     controller.SelectUsage(usage);
 }
 
+// A choice as --symbol names it: the empty symbol is "none" too, as it creates no 2D fill either.
+std::string_view OptionOf(SymbolChoice choice) {
+    return choice == SymbolChoice::Empty ? "none" : SymbolChoiceName(choice);
+}
+
+std::string Offered(const std::vector<SymbolChoice>& offered) {
+    std::string text;
+    for (const SymbolChoice choice : offered) {
+        text += text.empty() ? "" : " or ";
+        text += OptionOf(choice);
+        if (choice == SymbolChoice::Empty) {
+            text += " (the empty symbol)";
+        } else if (choice == SymbolChoice::None) {
+            text += " (it shows no 2D symbol choice)";
+        } else if (offered.size() > 1 && choice == offered.front()) {
+            text += " (the default)";
+        }
+    }
+    return text;
+}
+
+// The radio the dialog would have selected: the one the option names, or the dialog's own
+// default without one. A choice the dialog does not offer for the variation is refused.
+SymbolChoice ChosenSymbol(const std::optional<std::string>& option,
+                          const ProductVariation& variation) {
+    if (!option) {
+        return DefaultSymbolChoice(variation);
+    }
+    const std::vector<SymbolChoice> offered = OfferedSymbolChoices(variation);
+    for (const SymbolChoice choice : offered) {
+        if (OptionOf(choice) == *option) {
+            return choice;
+        }
+    }
+    throw std::invalid_argument("The dialog cannot choose the 2D symbol " + *option +
+                                " for variation " + valkor::ToUtf8(variation.id) + ": it offers " +
+                                Offered(offered));
+}
+
 }  // namespace
 
 int RunCreate(const CreateRequest& request) {
-    if (request.symbol != "vector" && request.symbol != "bitmap" && request.symbol != "none") {
-        throw std::invalid_argument("Unknown 2D symbol " + request.symbol +
+    if (request.symbol && *request.symbol != "vector" && *request.symbol != "bitmap" &&
+        *request.symbol != "none") {
+        throw std::invalid_argument("Unknown 2D symbol " + *request.symbol +
                                     " (vector, bitmap or none)");
     }
     SimulatedAddOnHost addOnHost(request.dataFolder, request.projectFile);
@@ -102,7 +146,8 @@ int RunCreate(const CreateRequest& request) {
 
     ApplicationController controller(request.dataFolder);
     Select(controller, request);
-    controller.Create(request.symbol == "vector", request.symbol == "bitmap");
+    const SymbolFlags flags = FlagsOf(ChosenSymbol(request.symbol, *controller.GetVariation()));
+    controller.Create(flags.vectorChosen, flags.bitmapChosen);
 
     const std::string report = controller.ErrorText();
     const std::string document =

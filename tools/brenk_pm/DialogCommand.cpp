@@ -6,15 +6,17 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
-#include "controller/ApplicationController.hpp"
+#include "addon/BrenkApplication.hpp"
 #include "platform/dg/Application.hpp"
 #include "platform/dg/Automation.hpp"
+#include "platform/dg/ModalDialog.hpp"
 #include "platform/shell/ShellRequests.hpp"
+#include "platform/simulator/SimulatedEnvironment.hpp"
 #include "platform/simulator/SimulatedProject.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
 #include "tools/brenk_pm/SimulatedAddOnHost.hpp"
-#include "ui/MainDialog.hpp"
 
 namespace brenk::tools {
 
@@ -51,6 +53,37 @@ nlohmann::json ShellRequestsJson() {
 
 }  // namespace
 
+DialogDocument PlayDialog(const DialogRequest& request,
+                          const std::function<void(DG::ModalDialog&)>& user) {
+    DG::EnsureApplication();
+    SimulatedAddOnHost addOnHost(request.dataFolder, request.projectFile);
+    platform::shell::ClearRequests();
+    platform::shell::SetDesktopMode(!Headless());
+
+    std::string console;
+    {
+        const ConsoleCapture capture;
+        const DG::Automation::ModalHookScope hook(user);
+        BrenkApplication::Instance().RunProductManager();
+        console = capture.Text();
+    }
+    if (request.saveFile) {
+        addOnHost.Host().SaveProject(*request.saveFile);
+    }
+    std::string report;
+    for (const platform::ReportEntry& entry : addOnHost.Host().Environment().Reports()) {
+        report += entry.text;
+    }
+    const auto dump = [](const nlohmann::json& value, int indent) {
+        return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    std::string json =
+        "{\n\"report\": " + dump(report, -1) + ",\n\"console\": " + dump(console, -1) +
+        ",\n\"shell\": " + dump(ShellRequestsJson(), -1) +
+        ",\n\"project\": " + dump(platform::ProjectToJson(addOnHost.Host().Project()), 2) + "\n}\n";
+    return {std::move(json), std::move(report)};
+}
+
 int RunDialog(const DialogRequest& request) {
     DG::EnsureApplication();
     const bool headless = Headless();
@@ -59,45 +92,18 @@ int RunDialog(const DialogRequest& request) {
             "There is no display to show the dialog on; give --screenshot FILE to render it "
             "offscreen");
     }
-    SimulatedAddOnHost addOnHost(request.dataFolder, request.projectFile);
-    platform::shell::ClearRequests();
-    platform::shell::SetDesktopMode(!headless);
-
-    std::string console;
-    std::string report;
-    {
-        const ConsoleCapture capture;
-        ApplicationController controller;
-        MainDialog dialog(controller);
-        controller.RestoreSelection();
-        dialog.SelectCurrentProduct();
-        {
-            const DG::Automation::ModalHookScope hook([&request, headless](DG::ModalDialog& shown) {
-                if (request.screenshotFile) {
-                    DG::Automation::Screenshot(shown, *request.screenshotFile);
-                    if (headless) {
-                        shown.Abort();
-                    }
-                }
-            });
-            dialog.Invoke();
-        }
-        controller.SaveSelection();
-        report = controller.ErrorText();
-        console = capture.Text();
+    std::function<void(DG::ModalDialog&)> user;
+    if (request.screenshotFile) {
+        user = [&request, headless](DG::ModalDialog& shown) {
+            DG::Automation::Screenshot(shown, *request.screenshotFile);
+            if (headless) {
+                shown.Abort();
+            }
+        };
     }
-    if (request.saveFile) {
-        addOnHost.Host().SaveProject(*request.saveFile);
-    }
-    const auto dump = [](const nlohmann::json& value, int indent) {
-        return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
-    };
-    std::cout << "{\n\"report\": " << dump(report, -1) << ",\n\"console\": " << dump(console, -1)
-              << ",\n\"shell\": " << dump(ShellRequestsJson(), -1)
-              << ",\n\"project\": " << dump(platform::ProjectToJson(addOnHost.Host().Project()), 2)
-              << "\n}\n"
-              << std::flush;
-    return StatusOfErrorText(report);
+    const DialogDocument document = PlayDialog(request, user);
+    std::cout << document.json << std::flush;
+    return StatusOfErrorText(document.report);
 }
 
 }  // namespace brenk::tools

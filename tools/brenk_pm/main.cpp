@@ -95,7 +95,10 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::IsMember(std::vector<std::string>(brenk::kVariationUsageTokens.begin(),
                                                        brenk::kVariationUsageTokens.end())));
-    createCommand->add_option("--symbol", create.symbol, "2D symbol (default: none)")
+    createCommand
+        ->add_option("--symbol", create.symbol,
+                     "2D symbol, one the dialog offers for the variation (default: the one it "
+                     "selects, vector when it shows the choice)")
         ->check(CLI::IsMember({"vector", "bitmap", "none"}));
 
     DialogRequest dialog;

@@ -159,6 +159,41 @@ TEST_F(ArchicadSimProgramTest, ASummaryShowsNewAttributesAndChangedDefaultsByNam
                           "Falazóblokk 38 N+F), thickness 0.38\n"));
 }
 
+// The bundled demo as scripts/run plays it: from a working folder of its own, which takes its
+// screenshot, whatever the selection a session before left in the special folder.
+TEST_F(ArchicadSimProgramTest, TheDemoMakesItsWallFromAnyRememberedSelectionAndShootsWhereItRuns) {
+    const std::string demo = std::string(BPM_SOURCE_DIR) + "/scripts/demo.script";
+    const auto playIn = [&demo](const std::filesystem::path& workingFolder) {
+        return RunProgram("/bin/sh", {"-c", "cd \"$0\" && exec \"$@\"", workingFolder.string(),
+                                      ARCHICAD_SIM_PROGRAM, "--headless", "--script", demo});
+    };
+    const TempFolder first;
+    const ProgramResult fresh = playIn(first.Path());
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+
+    // A later session chose a paving product, whose first usage is a slab.
+    folder.Write(
+        "stale.xml",
+        "<?xml version=\"1.0\"?>\n<BrenkProductManagerData>\n"
+        "\t<SelectedType>terburk</SelectedType>\n\t<SelectedFamily>TB-TK</SelectedFamily>\n"
+        "\t<SelectedProduct>TB-TK-8</SelectedProduct>\n</BrenkProductManagerData>\n");
+    std::filesystem::copy_file(folder / "stale.xml",
+                               special / "Graphisoft-Brenk" / "BrenkProductManagerData.xml",
+                               std::filesystem::copy_options::overwrite_existing);
+    const TempFolder second;
+    const ProgramResult stale = playIn(second.Path());
+    ASSERT_EQ(stale.exitCode, 0) << stale.err;
+
+    const Json before = Json::parse(fresh.out)["project"];
+    const Json after = Json::parse(stale.out)["project"];
+    EXPECT_EQ(before["toolbox"], "wall");
+    EXPECT_EQ(after["toolbox"], "wall");
+    EXPECT_EQ(after["defaults"], before["defaults"]);
+    for (const TempFolder* workingFolder : {&first, &second}) {
+        EXPECT_THAT(ReadText(workingFolder->Path() / "product-manager.png"), StartsWith("\x89PNG"));
+    }
+}
+
 struct RefusedRun {
     std::string name;
     std::vector<std::string> arguments;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "attribute_creation/VariationImport.hpp"
+#include "catalogue/SymbolChoices.hpp"
 #include "catalogue/VariationUsage.hpp"
 #include "element_defaults/ApplyVariationUsage.hpp"
 #include "platform/host/Host.hpp"
@@ -35,35 +36,19 @@ constexpr int kSkylightUsage = 6;
 // Variations a worker takes at a time.
 constexpr std::size_t kBatch = 16;
 
-struct SymbolChoice {
-    const char* name;
-    bool vector;
-    bool bitmap;
-    const char* words;  // as a message says it
-};
-
-constexpr SymbolChoice kVectorSymbol{"vector", true, false, "the vector 2D symbol"};
-constexpr SymbolChoice kBitmapSymbol{"bitmap", false, true, "the bitmap 2D symbol"};
-constexpr SymbolChoice kEmptySymbol{"empty", false, false, "the empty 2D symbol"};
-constexpr SymbolChoice kNoSymbol{"none", false, false, "no 2D symbol to choose"};
-
-// What the dialog offers: the vector symbol and a second one when the radio pair shows.
-std::vector<const SymbolChoice*> ChoicesOf(const ProductVariation& variation) {
-    if (variation.bitmap2DEnabled) {
-        return {&kVectorSymbol, &kBitmapSymbol};
+// A choice as a message says it.
+const char* WordsOf(SymbolChoice choice) {
+    switch (choice) {
+        case SymbolChoice::Vector:
+            return "the vector 2D symbol";
+        case SymbolChoice::Bitmap:
+            return "the bitmap 2D symbol";
+        case SymbolChoice::Empty:
+            return "the empty 2D symbol";
+        case SymbolChoice::None:
+            break;
     }
-    if (variation.empty2DEnabled) {
-        return {&kVectorSymbol, &kEmptySymbol};
-    }
-    return {&kNoSymbol};
-}
-
-// The mode as the controller's create computes it.
-int ModeOf(const SymbolChoice& choice, const ProductVariation& variation) {
-    if (choice.vector) {
-        return 1;
-    }
-    return choice.bitmap && variation.bitmap2DEnabled ? 2 : 0;
+    return "no 2D symbol to choose";
 }
 
 platform::ElementType ToolOf(int usage) {
@@ -78,7 +63,7 @@ struct Finding {
     std::size_t variation;
     int usage;
     std::size_t choice;
-    const SymbolChoice* symbol;
+    SymbolChoice symbol;
     std::string text;
 };
 
@@ -117,10 +102,10 @@ public:
         // The copies take what the creates write; the shared catalogue is only read.
         valkor::ac::AttributeDatabase subset =
             CopyReachable(catalogue.Startup().attributes, positions, variation);
-        const std::vector<const SymbolChoice*> choices = ChoicesOf(variation);
+        const std::vector<SymbolChoice> choices = OfferedSymbolChoices(variation);
         for (const auto& usage : variation.usages) {
             for (std::size_t c = 0; c < choices.size(); ++c) {
-                for (std::string& text : Create(variation, *usage, *choices[c], subset)) {
+                for (std::string& text : Create(variation, *usage, choices[c], subset)) {
                     findings.push_back({index, usage->GetIndex(), c, choices[c], std::move(text)});
                 }
                 ++selections;
@@ -133,10 +118,10 @@ public:
 
 private:
     std::vector<std::string> Create(const ProductVariation& variation, const VariationUsage& usage,
-                                    const SymbolChoice& choice,
+                                    SymbolChoice choice,
                                     valkor::ac::AttributeDatabase& attributes) {
         std::vector<std::string> texts;
-        const int mode = ModeOf(choice, variation);
+        const int mode = Symbol2DMode(variation, FlagsOf(choice));
         const int kind = usage.GetIndex();
         try {
             platform::SimulatedArchiCAD host;
@@ -205,14 +190,14 @@ void Report(const Catalogue& catalogue, std::vector<Finding> findings, ProblemLi
         const std::size_t times = distinct.at(finding->text).selections;
         const std::string id = valkor::ToUtf8(variations[finding->variation]->id);
         const std::string usage(VariationUsageToken(finding->usage));
-        std::string message =
-            finding->text + " (creating " + id + " as " + usage + " with " + finding->symbol->words;
+        std::string message = finding->text + " (creating " + id + " as " + usage + " with " +
+                              WordsOf(finding->symbol);
         if (times > 1) {
             message += "; " + std::to_string(times - 1) + " more selections show it";
         }
         problems.Error(ProblemKind::DryRun,
                        catalogue.ProductFile().At(catalogue.VariationElement(finding->variation)),
-                       message + ")", {id, usage, finding->symbol->name});
+                       message + ")", {id, usage, std::string(SymbolChoiceName(finding->symbol))});
     }
 }
 
