@@ -1,14 +1,12 @@
 #include "attribute_creation/ImportResource.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <iomanip>
-#include <sstream>
 
 #include "attribute_creation/AttributeAPIResourceBase.hpp"
 #include "attribute_creation/Model2APIImporterContext.hpp"
 #include "platform/host/Guid.hpp"
 #include "platform/host/ZeroFilled.hpp"
+#include "support/ErrorCodeText.hpp"
 #include "support/TextConversion.hpp"
 
 namespace valkor::ac::interop {
@@ -62,12 +60,9 @@ HostAnswer CreateOrOverwrite(AttributeAPIResourceBase& resource, int policy) {
 
 void ReportRefusal(std::ostream& errors, const HostAnswer& answer,
                    const AttributeAPIResourceBase& resource) {
-    std::ostringstream code;
-    code << std::hex << std::uppercase << std::setw(8) << std::setfill('0')
-         << static_cast<std::uint32_t>(answer.error);
     errors << "Host refused to " << answer.refusedOperation << ' '
-           << KindWords(resource.Record().header.type) << " (error code 0x" << code.str()
-           << "): " << resource.Name().ToUtf8() << std::endl;
+           << KindWords(resource.Record().header.type) << " ("
+           << valkor::ErrorCodeText(answer.error) << "): " << resource.Name().ToUtf8() << std::endl;
 }
 
 // What stands in for an attribute that was not created: the project's attribute of its type and

@@ -13,6 +13,7 @@
 #include "element_defaults/ToolDefaults.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/host/HostSlot.hpp"
+#include "support/ErrorCodeText.hpp"
 #include "support/TextConversion.hpp"
 
 namespace brenk {
@@ -59,6 +60,15 @@ std::int16_t LookUpIn(
     return ProjectIndexOf(found.get(), name, type, errors);
 }
 
+// One line for the host call that a setter of the tool saw refused, so that a tool left unset is
+// never taken for a set one.
+void TellRefusal(std::ostream& errors, const char* tool, const ToolDefaultsResult& result) {
+    if (result.refused.operation != nullptr) {
+        errors << "Could not set the " << tool << " tool's defaults: " << result.refused.operation
+               << " failed (" << valkor::ErrorCodeText(result.refused.code) << ")" << std::endl;
+    }
+}
+
 // The fill of the chosen 2D symbol: the vector fill, the image fill, or 0 for none.
 std::int16_t ChosenSymbolFillIndex(ApplyVariationUsage& applier, const ProductVariation& variation,
                                    int symbol2DMode) {
@@ -90,29 +100,25 @@ void ApplyStructure(ApplyVariationUsage& applier, const ProductVariation& variat
 
 // Slabs and roofs: the surface material is required before the structure is looked up.
 void ApplyCoveredStructure(ApplyVariationUsage& applier, const ProductVariation& variation,
-                           std::int16_t fillIndex,
-                           GSErrCode (*setter)(bool, std::int16_t, double, std::int16_t,
-                                               std::int16_t)) {
+                           std::int16_t fillIndex, const char* tool,
+                           ToolDefaultsResult (*setter)(bool, std::int16_t, double, std::int16_t,
+                                                        std::int16_t)) {
     const std::int16_t surfaceMaterial =
         applier.LookUpSurfaceMaterialIndex(variation.attributeIds.surfaceMaterial);
     if (surfaceMaterial < 1) {
         return;
     }
     ApplyStructure(applier, variation, [&](bool isComposite, std::int16_t index, double thickness) {
-        setter(isComposite, index, thickness, surfaceMaterial, fillIndex);
+        TellRefusal(applier.ErrorStream(), tool,
+                    setter(isComposite, index, thickness, surfaceMaterial, fillIndex));
     });
 }
 
 void ApplyLibraryPart(ApplyVariationUsage& applier, const ProductVariation& variation,
-                      LibraryPartDefaultsResult (*setter)(std::int32_t)) {
-    const std::wstring& name = variation.attributeIds.gsmObject;
-    const std::int32_t part = applier.LibraryPartIndex(name);
-    if (part == 0) {
-        return;
-    }
-    if (setter(part).parametersUnavailable) {
-        applier.ErrorStream() << "Could not get the parameters of library part "
-                              << valkor::ToUtf8(name) << std::endl;
+                      const char* tool, ToolDefaultsResult (*setter)(std::int32_t)) {
+    const std::int32_t part = applier.LibraryPartIndex(variation.attributeIds.gsmObject);
+    if (part != 0) {
+        TellRefusal(applier.ErrorStream(), tool, setter(part));
     }
 }
 
@@ -122,9 +128,10 @@ ApplyVariationUsage::ApplyVariationUsage(const valkor::ac::AttributeDatabase* at
     : attributes(attributes) {}
 
 void ApplyVariationUsage::VisitWall(const ProductVariation& variation, int /*symbol2DMode*/) {
-    ApplyStructure(*this, variation, [](bool isComposite, std::int16_t index, double thickness) {
-        SetWallDefaults(isComposite, index, thickness);
-    });
+    ApplyStructure(
+        *this, variation, [this](bool isComposite, std::int16_t index, double thickness) {
+            TellRefusal(ErrorStream(), "wall", SetWallDefaults(isComposite, index, thickness));
+        });
 }
 
 void ApplyVariationUsage::VisitSlab(const ProductVariation& variation, int symbol2DMode) {
@@ -134,19 +141,19 @@ void ApplyVariationUsage::VisitSlab(const ProductVariation& variation, int symbo
     } else if (symbol2DMode == 2) {
         fill = LookUpFillIndex(variation.attributeIds.imageFill2D);
     }
-    ApplyCoveredStructure(*this, variation, fill, SetSlabDefaults);
+    ApplyCoveredStructure(*this, variation, fill, "slab", SetSlabDefaults);
 }
 
 void ApplyVariationUsage::VisitRoof(const ProductVariation& variation, int symbol2DMode) {
     const std::int16_t fill =
         symbol2DMode == 1 ? LookUpFillIndex(variation.attributeIds.fill2D) : std::int16_t{0};
-    ApplyCoveredStructure(*this, variation, fill, SetRoofDefaults);
+    ApplyCoveredStructure(*this, variation, fill, "roof", SetRoofDefaults);
 }
 
 void ApplyVariationUsage::VisitFill(const ProductVariation& variation, int symbol2DMode) {
     const std::int16_t fill = ChosenSymbolFillIndex(*this, variation, symbol2DMode);
     if (fill > 0) {
-        SetFillDefaults(fill);
+        TellRefusal(ErrorStream(), "fill", SetFillDefaults(fill));
     }
 }
 
@@ -160,16 +167,17 @@ void ApplyVariationUsage::VisitMesh(const ProductVariation& variation, int symbo
     const std::int16_t surfaceMaterial =
         LookUpSurfaceMaterialIndex(variation.attributeIds.surfaceMaterial);
     if (surfaceMaterial > 0) {
-        SetMeshDefaults(buildingMaterial, variation.thickness, surfaceMaterial, fill);
+        TellRefusal(ErrorStream(), "mesh",
+                    SetMeshDefaults(buildingMaterial, variation.thickness, surfaceMaterial, fill));
     }
 }
 
 void ApplyVariationUsage::VisitObject(const ProductVariation& variation, int /*symbol2DMode*/) {
-    ApplyLibraryPart(*this, variation, SetObjectDefaults);
+    ApplyLibraryPart(*this, variation, "object", SetObjectDefaults);
 }
 
 void ApplyVariationUsage::VisitSkylight(const ProductVariation& variation, int /*symbol2DMode*/) {
-    ApplyLibraryPart(*this, variation, SetSkylightDefaults);
+    ApplyLibraryPart(*this, variation, "skylight", SetSkylightDefaults);
 }
 
 std::int16_t ApplyVariationUsage::LookUpFillIndex(const std::wstring& name) {

@@ -16,9 +16,12 @@ class ProductVariation;
 
 // Turns a confirmed variation into the defaults of one host tool: finds the project indexes of
 // the attributes the variation names, writes the tool's default settings through the current host,
-// switches the toolbox to the tool and sends the host's settings request. Each missing attribute,
-// index or library part parameter set, and a library part name too long for the host, is one line
-// on this object's error stream; nothing is thrown for them. Every operation throws
+// switches the toolbox to the tool and sends the host's settings request. Each missing attribute
+// or index, a library part name too long for the host, and a host call of the tool's setter that
+// the host refused ("Could not set the wall tool's defaults: ChangeElementDefaults failed (error
+// code 0x80BB0001)", the first such call of the setter only) is one line on this object's error
+// stream; nothing is thrown for them. A variation that leaves nothing to set (thickness 0, a
+// library part the libraries lack) is silent. Every operation throws
 // platform::NoHostError when no host is installed, and utf8::invalid_utf16 when a name it has to
 // report is not valid UTF-16.
 class ApplyVariationUsage : public VariationUsageImplementation, public valkor::HasErrorStream {

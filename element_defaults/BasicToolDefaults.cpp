@@ -1,6 +1,7 @@
 // The setters of the tools without a library part: wall, slab, roof, fill and mesh.
 
 #include "element_defaults/HostRecordHelpers.hpp"
+#include "element_defaults/RefusedCalls.hpp"
 #include "element_defaults/ToolDefaults.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/host/HostSlot.hpp"
@@ -16,21 +17,26 @@ constexpr double CentimetresPerMetre = 100.0;
 // The frame every basic tool shares: read the defaults, let `writeFields` write and mark the
 // tool's fields, change the defaults, switch the toolbox, request the tool's settings.
 template <class WriteFields>
-GSErrCode ChangeToolDefaults(ElementType type, WriteFields writeFields) {
+ToolDefaultsResult ChangeToolDefaults(ElementType type, WriteFields writeFields) {
     platform::Host& host = platform::CurrentHost();
+    RefusedCalls calls;
     auto element = ZeroFilled<API_ElementRecord>();
     element.header.type = type;
-    if (GSErrCode error = host.GetElementDefaults(&element, nullptr); error != NoError) {
-        return error;
+    if (GSErrCode error =
+            calls.Note(operation::GetElementDefaults, host.GetElementDefaults(&element, nullptr));
+        error != NoError) {
+        return calls.Result(error);
     }
     auto mask = ZeroFilled<API_ElementRecord>();
     writeFields(element, mask);
-    if (GSErrCode error = host.ChangeElementDefaults(&element, nullptr, &mask); error != NoError) {
-        return error;
+    if (GSErrCode error = calls.Note(operation::ChangeElementDefaults,
+                                     host.ChangeElementDefaults(&element, nullptr, &mask));
+        error != NoError) {
+        return calls.Result(error);
     }
     const API_ToolboxItem item = ToolboxItemOf(type);
-    host.SetToolbox(item);
-    return host.OpenToolSettings(item);
+    calls.Note(operation::SetToolbox, host.SetToolbox(item));
+    return calls.Result(calls.Note(operation::OpenToolSettings, host.OpenToolSettings(item)));
 }
 
 // Walls, slabs and roofs share the structure fields under the same names.
@@ -55,7 +61,8 @@ void WriteSurfaceMaterial(MarkedWriter<Part>& writer, std::int16_t surfaceMateri
 
 }  // namespace
 
-GSErrCode SetWallDefaults(bool isComposite, std::int16_t structureIndex, double thickness) {
+ToolDefaultsResult SetWallDefaults(bool isComposite, std::int16_t structureIndex,
+                                   double thickness) {
     return ChangeToolDefaults(ElementType::Wall,
                               [&](API_ElementRecord& element, API_ElementRecord& mask) {
                                   MarkedWriter<API_WallDefaults> writer(element.wall, mask.wall);
@@ -63,8 +70,8 @@ GSErrCode SetWallDefaults(bool isComposite, std::int16_t structureIndex, double 
                               });
 }
 
-GSErrCode SetSlabDefaults(bool isComposite, std::int16_t structureIndex, double thickness,
-                          std::int16_t surfaceMaterialIndex, std::int16_t fillIndex) {
+ToolDefaultsResult SetSlabDefaults(bool isComposite, std::int16_t structureIndex, double thickness,
+                                   std::int16_t surfaceMaterialIndex, std::int16_t fillIndex) {
     return ChangeToolDefaults(
         ElementType::Slab, [&](API_ElementRecord& element, API_ElementRecord& mask) {
             MarkedWriter<API_SlabDefaults> writer(element.slab, mask.slab);
@@ -82,8 +89,8 @@ GSErrCode SetSlabDefaults(bool isComposite, std::int16_t structureIndex, double 
         });
 }
 
-GSErrCode SetRoofDefaults(bool isComposite, std::int16_t structureIndex, double thickness,
-                          std::int16_t surfaceMaterialIndex, std::int16_t fillIndex) {
+ToolDefaultsResult SetRoofDefaults(bool isComposite, std::int16_t structureIndex, double thickness,
+                                   std::int16_t surfaceMaterialIndex, std::int16_t fillIndex) {
     return ChangeToolDefaults(ElementType::Roof,
                               [&](API_ElementRecord& element, API_ElementRecord& mask) {
                                   MarkedWriter<API_RoofDefaults> writer(element.roof, mask.roof);
@@ -100,7 +107,7 @@ GSErrCode SetRoofDefaults(bool isComposite, std::int16_t structureIndex, double 
                               });
 }
 
-GSErrCode SetFillDefaults(std::int16_t fillIndex) {
+ToolDefaultsResult SetFillDefaults(std::int16_t fillIndex) {
     return ChangeToolDefaults(ElementType::Fill,
                               [&](API_ElementRecord& element, API_ElementRecord& mask) {
                                   MarkedWriter<API_FillDefaults> writer(element.fill, mask.fill);
@@ -112,8 +119,8 @@ GSErrCode SetFillDefaults(std::int16_t fillIndex) {
                               });
 }
 
-GSErrCode SetMeshDefaults(std::int16_t buildingMaterialIndex, double thickness,
-                          std::int16_t surfaceMaterialIndex, std::int16_t fillIndex) {
+ToolDefaultsResult SetMeshDefaults(std::int16_t buildingMaterialIndex, double thickness,
+                                   std::int16_t surfaceMaterialIndex, std::int16_t fillIndex) {
     return ChangeToolDefaults(
         ElementType::Mesh, [&](API_ElementRecord& element, API_ElementRecord& mask) {
             MarkedWriter<API_MeshDefaults> writer(element.mesh, mask.mesh);

@@ -12,7 +12,8 @@ namespace platform {
 // The one code the add-on tests by value: an attribute of the same type and name exists.
 inline constexpr GSErrCode ErrAttributeExists = static_cast<GSErrCode>(0x8106012DU);
 
-// The simulator's own failure codes; the add-on only ever compares them with 0.
+// The simulator's own failure codes; the add-on only ever compares them with 0, but for
+// ErrCancelled: the user closed a host dialog without confirming it.
 inline constexpr GSErrCode ErrGeneral = static_cast<GSErrCode>(0x80BB0001U);
 inline constexpr GSErrCode ErrBadParameter = static_cast<GSErrCode>(0x80BB0002U);
 inline constexpr GSErrCode ErrNotFound = static_cast<GSErrCode>(0x80BB0003U);

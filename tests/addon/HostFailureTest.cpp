@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -282,6 +283,43 @@ bool AnyReportHas(const PlayedSession& played, const std::string& text, bool ale
     });
 }
 
+// The calls of the tools' setters, the only ones the add-on makes of these operations.
+bool IsToolDefaultsCall(const std::string& operation) {
+    static const std::vector<std::string> operations = {
+        "GetElementDefaults",       "ChangeElementDefaults", "STBX",          "SETD", "OBJS",
+        "GetLibraryPartParameters", "ReleaseParameterList",  "GetLibraryPart"};
+    return std::find(operations.begin(), operations.end(), operation) != operations.end();
+}
+
+// The line the add-on writes for a refused call of a tool's setter: the tool is the one whose
+// defaults the last query at or before the call asked for.
+std::string ToolRefusalLine(const std::vector<std::string>& calls, std::size_t failed,
+                            const std::string& operation, GSErrCode code) {
+    std::string tool = "?";
+    for (std::size_t index = failed + 1; index-- > 0;) {
+        if (OperationOf(calls[index]) == "GetElementDefaults") {
+            tool = ArgumentOf(calls[index], "tool");
+            break;
+        }
+    }
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(code));
+    return "Could not set the " + tool + " tool's defaults: " + operation + " failed (error code " +
+           hex + ")";
+}
+
+// Takes the line out of the one report that holds it; false when none does.
+bool TakeLine(std::vector<Json>& reports, const std::string& line) {
+    for (Json& report : reports) {
+        std::string text = report["text"].get<std::string>();
+        if (const std::size_t at = text.find(line + "\n"); at != std::string::npos) {
+            report["text"] = text.erase(at, line.size() + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
 class HostFailureTest : public ::testing::TestWithParam<HostFailureCase> {};
 
 // The run with one host call failing: no exception leaves the add-on, the report tells what
@@ -338,10 +376,19 @@ TEST_P(HostFailureTest, NothingIsLostAndTheReportSaysWhatFailed) {
         std::vector<Json> reports = ReportsOf(clean.played);
         reports.erase(reports.begin() + static_cast<std::ptrdiff_t>(*failure.call) - 1);
         EXPECT_EQ(ReportsOf(run.played), reports) << "the refused text alone is missing";
-    } else if (operation != "OwnResourceModule" && operation != "GetStringResource" &&
-               operation != "GetLibraryPartParameters") {
-        // The selection file, the library's activation, the tools' defaults, the toolbox, the
-        // settings requests and the host's releases fail silently.
+    } else if (IsToolDefaultsCall(operation)) {
+        // One line more, naming the tool, the call and its code; a cancel of the object settings
+        // is the user's own choice.
+        std::vector<Json> reports = ReportsOf(run.played);
+        if (operation != "OBJS" || failure.code != platform::ErrCancelled) {
+            const std::string line =
+                ToolRefusalLine(clean.played.calls, failed, operation, failure.code);
+            EXPECT_TRUE(TakeLine(reports, line)) << "no report says: " << line;
+        }
+        EXPECT_EQ(reports, ReportsOf(clean.played));
+    } else if (operation != "OwnResourceModule" && operation != "GetStringResource") {
+        // The selection file, the library's activation and the attribute definitions' releases
+        // fail silently.
         EXPECT_EQ(ReportsOf(run.played), ReportsOf(clean.played));
     }
 

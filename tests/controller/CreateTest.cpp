@@ -91,6 +91,23 @@ TEST_F(CreateTest, TheAppliersLinesAreAppendedToTheControllers) {
     EXPECT_FALSE(host.Project().toolbox.has_value());
 }
 
+TEST_F(CreateTest, ARefusedToolDefaultsCallIsToldAfterTheAttributes) {
+    controller->SelectCategory(0);
+    const std::string before = controller->ErrorText();
+    host.Log().FailNext(HostOperation::ChangeElementDefaults, platform::ErrTableFull);
+    controller->Create(false, false);
+
+    EXPECT_EQ(controller->ErrorText(),
+              before +
+                  "Could not set the wall tool's defaults: ChangeElementDefaults failed (error "
+                  "code 0x80BB0005)\n\n");
+    EXPECT_GT(ProjectIndex(AttributeType::BuildingMaterial, "Kerámia"), 0)
+        << "the attributes are created all the same";
+    EXPECT_EQ(host.Project().defaults.Of(ElementType::Wall).wall.buildingMaterialIndex, 0);
+    EXPECT_FALSE(host.Project().toolbox.has_value());
+    EXPECT_TRUE(host.Project().requests.empty());
+}
+
 TEST_F(CreateTest, NothingSelectedWritesOneLineAndLeavesTheProjectAlone) {
     const char* const line = "Nothing to create: no variation or no usage is selected\n";
     std::string expected = controller->ErrorText() + line;

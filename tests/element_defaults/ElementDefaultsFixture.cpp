@@ -187,6 +187,13 @@ nlohmann::ordered_json ElementDefaultsTest::Parameters(platform::ElementType too
     return platform::ParametersToJson(host.Project().defaults.ParametersOf(tool));
 }
 
+std::string RefusalLine(platform::ElementType tool, platform::HostOperation operation,
+                        const std::string& hexCode) {
+    return std::string("Could not set the ") + Tool(tool).name +
+           " tool's defaults: " + platform::OperationName(operation) + " failed (error code " +
+           hexCode + ")";
+}
+
 nlohmann::json Patched(nlohmann::json base, const nlohmann::json& patch) {
     base.merge_patch(patch);
     return base;

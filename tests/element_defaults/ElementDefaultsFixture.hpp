@@ -101,6 +101,11 @@ private:
     std::optional<brenk::ApplyVariationUsage> applier;
 };
 
+// The applier's line for a host call of the tool's setter that the host refused with the code
+// written as "0x80BB0001".
+std::string RefusalLine(platform::ElementType tool, platform::HostOperation operation,
+                        const std::string& hexCode);
+
 // The base with the patch's members replaced (null removes one).
 nlohmann::json Patched(nlohmann::json base, const nlohmann::json& patch);
 

@@ -20,10 +20,10 @@ TEST_F(ObjectDefaultsTest, SetsThePartThenLetsTheUserConfirmItsSettings) {
     const std::size_t handles = GS::LiveHandleCount();
     const std::size_t locations = IO::Location::LiveCount();
 
-    const LibraryPartDefaultsResult result = SetObjectDefaults(PartIndex);
+    const ToolDefaultsResult result = SetObjectDefaults(PartIndex);
 
     EXPECT_EQ(result.code, NoError);
-    EXPECT_FALSE(result.parametersUnavailable);
+    EXPECT_EQ(result.refused.operation, nullptr);
     EXPECT_EQ(CallNames(), (std::vector<std::string>{
                                "GetElementDefaults", "GetLibraryPart", "GetLibraryPartParameters",
                                "ChangeElementDefaults", "ReleaseParameterList", "STBX", "OBJS",
@@ -51,9 +51,10 @@ TEST_F(ObjectDefaultsTest, CancelledSettingsKeepThePartWithoutChangingAgain) {
     host.Log().FailNext(HostOperation::OpenObjectSettings, platform::ErrCancelled);
     const std::size_t handles = GS::LiveHandleCount();
 
-    const LibraryPartDefaultsResult result = SetObjectDefaults(PartIndex);
+    const ToolDefaultsResult result = SetObjectDefaults(PartIndex);
 
     EXPECT_EQ(result.code, platform::ErrCancelled);
+    EXPECT_EQ(result.refused.operation, nullptr) << "a cancel is the user's choice";
     EXPECT_EQ(CountOf(HostOperation::ChangeElementDefaults), 1u);
     EXPECT_EQ(CountOf(HostOperation::ReleaseParameterList), 1u);
     EXPECT_EQ(DefaultFields(ElementType::Object)["libraryPartIndex"], PartIndex);
@@ -64,7 +65,7 @@ TEST_F(ObjectDefaultsTest, CancelledSettingsKeepThePartWithoutChangingAgain) {
 TEST_F(ObjectDefaultsTest, SkylightRequestsItsSettingsBeforeSwitchingAndAnswersTheSwitch) {
     host.Log().FailNext(HostOperation::SetToolbox, platform::ErrBadParameter);
 
-    const LibraryPartDefaultsResult result = SetSkylightDefaults(PartIndex);
+    const ToolDefaultsResult result = SetSkylightDefaults(PartIndex);
 
     EXPECT_EQ(result.code, platform::ErrBadParameter);
     EXPECT_EQ(CallNames(), (std::vector<std::string>{
@@ -76,7 +77,7 @@ TEST_F(ObjectDefaultsTest, SkylightRequestsItsSettingsBeforeSwitchingAndAnswersT
 struct PartToolCase {
     const char* name;
     ElementType tool;
-    std::function<LibraryPartDefaultsResult(std::int32_t)> set;
+    std::function<ToolDefaultsResult(std::int32_t)> set;
 };
 
 const PartToolCase PartToolCases[] = {
@@ -93,9 +94,9 @@ TEST_P(PartParametersTest, FailedParameterQueryChangesNothing) {
     const std::size_t handles = GS::LiveHandleCount();
     const std::size_t locations = IO::Location::LiveCount();
 
-    const LibraryPartDefaultsResult result = GetParam().set(PartIndex);
+    const ToolDefaultsResult result = GetParam().set(PartIndex);
 
-    EXPECT_TRUE(result.parametersUnavailable);
+    EXPECT_STREQ(result.refused.operation, "GetLibraryPartParameters");
     EXPECT_EQ(result.code, platform::ErrNotFound);
     EXPECT_EQ(CountOf(HostOperation::ChangeElementDefaults), 0u);
     EXPECT_EQ(DefaultFields(GetParam().tool), before);
@@ -106,9 +107,12 @@ TEST_P(PartParametersTest, FailedParameterQueryChangesNothing) {
 }
 
 TEST_P(PartParametersTest, UnknownPartIsAFailedParameterQuery) {
-    const LibraryPartDefaultsResult result = GetParam().set(PartIndex + 100);
+    const ToolDefaultsResult result = GetParam().set(PartIndex + 100);
 
-    EXPECT_TRUE(result.parametersUnavailable);
+    // The object tool reads the part's record first, which the host refuses already.
+    EXPECT_NE(result.refused.operation, nullptr);
+    EXPECT_EQ(result.code, platform::ErrNotFound);
+    EXPECT_EQ(CountOf(HostOperation::GetLibraryPartParameters), 1u);
     EXPECT_EQ(CountOf(HostOperation::ChangeElementDefaults), 0u);
     EXPECT_TRUE(Requests().empty());
 }

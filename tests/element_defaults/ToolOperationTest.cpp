@@ -336,7 +336,8 @@ TEST_P(LibraryPartToolTest, FailedParameterQueryIsReportedAndChangesNothing) {
     EXPECT_EQ(Toolbox(), std::nullopt);
     EXPECT_TRUE(Requests().empty());
     EXPECT_EQ(ErrorLines(),
-              std::vector<std::string>{"Could not get the parameters of library part Kémény D20"});
+              std::vector<std::string>{RefusalLine(
+                  GetParam().tool, HostOperation::GetLibraryPartParameters, "0x80BB0001")});
 }
 
 TEST_P(LibraryPartToolTest, TooLongPartNameIsReportedAndNotCut) {

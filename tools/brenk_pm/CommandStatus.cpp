@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <exception>
-#include <iomanip>
 #include <iostream>
-#include <sstream>
 
 #include "interop/GSException.hpp"
 #include "platform/host/GSErrCode.hpp"
+#include "support/ErrorCodeText.hpp"
 #include "support/LoadTrace.hpp"
 
 namespace brenk::tools {
@@ -17,10 +16,7 @@ int StatusOfErrorText(const std::string& errorText) {
 }
 
 std::string HostErrorText(std::int32_t code) {
-    std::ostringstream text;
-    text << "error code 0x" << std::hex << std::uppercase << std::setw(8) << std::setfill('0')
-         << static_cast<std::uint32_t>(code) << " (" << platform::ErrorName(code) << ")";
-    return text.str();
+    return valkor::ErrorCodeText(code) + " (" + platform::ErrorName(code) + ")";
 }
 
 int RunGuarded(const std::function<int()>& command) {

@@ -137,8 +137,9 @@ private:
             report << applier.ErrorText();
             std::istringstream lines(report.str());
             for (std::string line; std::getline(lines, line);) {
-                // The host's log speaks for the attributes it refused.
-                if (!line.empty() && !line.starts_with("Host refused to ")) {
+                // The host's log speaks for the attributes and the tool calls it refused.
+                if (!line.empty() && !line.starts_with("Host refused to ") &&
+                    !line.starts_with("Could not set the ")) {
                     texts.push_back("the report says: " + line);
                 }
             }
