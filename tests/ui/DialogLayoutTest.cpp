@@ -18,6 +18,7 @@
 #include "platform/resources/ResourceModules.hpp"
 #include "resources/ResourceIds.hpp"
 #include "tests/common/TempFolder.hpp"
+#include "tests/platform/TestPictures.hpp"
 #include "tests/ui/AddOnDialogFixture.hpp"
 
 namespace bpm::testing {
@@ -95,28 +96,6 @@ std::unique_ptr<DG::Item> ItemObject(const DG::Panel& panel, short number, Dialo
             return std::make_unique<DG::Picture>(panel, number);
     }
     return nullptr;
-}
-
-// The smallest rectangle holding every pixel in which the pictures differ; null when none does.
-// Both are 32-bit pictures of one size.
-QRect Difference(const QImage& a, const QImage& b) {
-    QRect changed;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < a.width(); ++x) {
-            if (rowA[x] != rowB[x]) {
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        }
-        if (first >= 0) {
-            changed |= QRect(first, y, last - first + 1, 1);
-        }
-    }
-    return changed;
 }
 
 TEST_F(DialogLayoutTest, OnTheScreenEveryItemLiesAtItsRectangle) {
