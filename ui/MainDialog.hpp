@@ -46,6 +46,10 @@ public:
 
         void ButtonClicked(const DG::ButtonClickEvent& event) override;
 
+        // Shows button `index` (0 to 5) checked, as the current category, and the others not;
+        // any other index leaves all unchecked.
+        void ShowCurrent(std::int16_t index);
+
     private:
         short firstItem;
         short count;
