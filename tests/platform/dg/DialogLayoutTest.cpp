@@ -242,6 +242,27 @@ TEST_F(ScreenshotTest, TheSelectionOfARowSpansTheWholeRow) {
     EXPECT_NE(At(shot, end, second), At(shot, end, second - 24));
 }
 
+TEST_F(ScreenshotTest, ARowShowsItsCaptionUnderItsText) {
+    const auto dialog = NewDialog();
+    DG::SingleSelListView rows(*dialog, td::RowList);
+    for (const char* caption : {"", "natúr"}) {
+        rows.AppendItem();
+        rows.SetItemText(DG::LastItem, GS::UniString("Blokk"));
+        rows.SetItemCaption(DG::LastItem, GS::UniString(caption));
+    }
+    const QImage shot = Shoot(*dialog, "rows.png");
+    ASSERT_FALSE(shot.isNull());
+    // The text beside the 30 x 20 image area of rows 24 high: centred alone, in the upper half
+    // with a caption, which takes the lower half.
+    const auto textArea = [](int row, int top, int height) {
+        return QRect(10 + 40, 110 + 24 * row + top, 150, height);
+    };
+    EXPECT_GT(DarkPixels(shot, textArea(0, 6, 12)), 10);
+    EXPECT_EQ(DarkPixels(shot, textArea(0, 21, 3)), 0) << "nothing under a text alone";
+    EXPECT_GT(DarkPixels(shot, textArea(1, 13, 11)), 10) << "the caption";
+    EXPECT_NE(shot.copy(textArea(0, 0, 24)), shot.copy(textArea(1, 0, 24)));
+}
+
 TEST_F(ScreenshotTest, ACheckedIconButtonLooksPressedIn) {
     const auto dialog = NewDialog();
     DG::IconButton button(*dialog, td::CategoryButton);
