@@ -141,6 +141,16 @@ void ApplicationController::SelectVariation(const std::shared_ptr<ProductVariati
     }
 }
 
+std::int16_t ApplicationController::GetCategory() const {
+    const auto& keys = CategoryKeys();
+    for (std::size_t index = 0; productType && index < keys.size(); ++index) {
+        if (keys[index] == productType->id) {
+            return static_cast<std::int16_t>(index);
+        }
+    }
+    return -1;
+}
+
 VariationRange ApplicationController::GetFilteredVariations() const {
     if (!product) {
         static const std::vector<std::shared_ptr<ProductVariation>> none;

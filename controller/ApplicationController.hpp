@@ -74,6 +74,8 @@ public:
 
     // --- queries, none of them scanning the catalogue
     std::shared_ptr<ProductType> GetProductType() const { return productType; }
+    // The category (0..5) whose key the selected type has; -1 without a type or for another one.
+    std::int16_t GetCategory() const;
     std::shared_ptr<ProductFamily> GetProductFamily() const { return productFamily; }
     std::shared_ptr<Product> GetProduct() const { return product; }
     std::shared_ptr<ProductVariation> GetVariation() const { return variation; }

@@ -24,4 +24,10 @@ void MainDialog::CategoryButtonObserver::ButtonClicked(const DG::ButtonClickEven
     GetController()->SelectCategory(index);
 }
 
+void MainDialog::CategoryButtonObserver::ShowCurrent(std::int16_t index) {
+    for (short i = 0; i < count; ++i) {
+        buttons[static_cast<std::size_t>(i)]->SetChecked(i == index);
+    }
+}
+
 }  // namespace brenk

@@ -46,6 +46,18 @@ const std::wstring& GetItemText(const std::shared_ptr<brenk::ProductVariation>& 
     return DisplayName(variation.get());
 }
 
+std::wstring GetItemCaption(const std::shared_ptr<brenk::ProductVariation>& variation) {
+    if (!variation) {
+        return {};
+    }
+    const std::wstring& color = variation->color.name;
+    const std::wstring& layout = variation->layout.name;
+    if (color.empty() || layout.empty()) {
+        return color.empty() && layout.empty() ? variation->name : color + layout;
+    }
+    return color + L'\n' + layout;
+}
+
 std::wstring GetItemText(const std::shared_ptr<brenk::VariatonFilter>& filter) {
     return filter ? filter->GetName() : std::wstring();
 }

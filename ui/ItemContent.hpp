@@ -31,6 +31,10 @@ const std::wstring& GetItemText(const std::shared_ptr<brenk::ProductVariation>& 
 std::wstring GetItemText(const std::shared_ptr<brenk::VariatonFilter>& filter);
 std::wstring GetItemText(const std::shared_ptr<brenk::VariationUsage>& usage);
 
+// A variation tile's short caption: its colour and its laying pattern, a line each (one alone
+// where it has only one), or its display name where it has neither.
+std::wstring GetItemCaption(const std::shared_ptr<brenk::ProductVariation>& variation);
+
 // Families, products and variations: their icon file through the cache (none without a cache),
 // fitted into `size` when one is given. Filters: none. Usages: the add-on's usage icon (a new
 // one each time, never cached, at its own size), which needs an installed host.

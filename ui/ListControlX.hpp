@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <glm/vec2.hpp>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,24 +17,36 @@
 
 namespace valkor::ac::dgx {
 
+// Payloads whose entries show a caption besides their text (see ItemContent.hpp).
+template <class T>
+concept HasItemCaption = requires(const T& payload) {
+    GetItemCaption(payload);
+};
+
 // A pop-up or list view whose entries carry payloads (shared pointers to model objects): entry
-// i (from 1) carries payload i - 1. Each entry shows GetItemText and GetItemIcon of its payload;
-// with fitIcons (pop-ups) the icons are shrunk to the item's size. A user's pick hands the
-// chosen payload to the selection callback.
+// i (from 1) carries payload i - 1. Each entry shows GetItemText and GetItemIcon of its payload,
+// and GetItemCaption where the payload has one; with fitIcons (pop-ups) the icons are shrunk to
+// the item's size. A user's pick hands the chosen payload to the selection callback.
+//
+// A fill holds at most DG::MaxListEntries entries; the payloads past it are left out, and the
+// fill's end (the next Clear, or the control's end) writes one "LIST FULL: " line with their
+// number to standard error.
 template <class Derived, class T, class DGItem, int fitIcons>
 class ListControlX : public ControlX<Derived, DGItem> {
 public:
     using ControlX<Derived, DGItem>::ControlX;
+    ~ListControlX() override { ReportLeftOut(); }
 
     // Removes every entry and payload.
     virtual void Clear() {
+        ReportLeftOut();
         this->GetItem().DeleteItem(DG::AllItems);
         payloads.clear();
         OnCleared();
     }
 
     // Appends an entry for the payload; one with neither text nor icon is skipped, payload and
-    // all, so that entries and payloads stay aligned.
+    // all, so that entries and payloads stay aligned, and so is one past the entry limit.
     virtual void AddItem(const T& payload) {
         // A reference where the model holds the text, a temporary kept alive where it is made.
         const std::wstring& text = GetItemText(payload);
@@ -46,10 +59,17 @@ public:
             return;
         }
         DGItem& item = this->GetItem();
+        if (item.GetItemCount() >= DG::MaxListEntries) {
+            ++leftOut;
+            return;
+        }
         item.AppendItem();
         item.SetItemText(DG::LastItem, GS::UniString(text));
         if (icon) {
             item.SetItemIcon(DG::LastItem, icon->GetIcon());
+        }
+        if constexpr (HasItemCaption<T>) {
+            item.SetItemCaption(DG::LastItem, GS::UniString(GetItemCaption(payload)));
         }
         payloads.push_back(payload);
         OnItemAdded(static_cast<short>(payloads.size()));
@@ -85,8 +105,19 @@ protected:
     }
 
 private:
+    void ReportLeftOut() {
+        if (leftOut > 0) {
+            std::cerr << "LIST FULL: item " << this->GetItem().GetId() << " holds at most "
+                      << DG::MaxListEntries << " entries; " << leftOut << " more were left out"
+                      << std::endl;
+            leftOut = 0;
+        }
+    }
+
     std::vector<T> payloads;
     std::function<void(const T&)> selectionCallback;
+    // Payloads of this fill refused for the entry limit.
+    std::size_t leftOut = 0;
 };
 
 }  // namespace valkor::ac::dgx

@@ -118,6 +118,7 @@ MainDialog::MainDialog(ApplicationController& controller)
     // The resource's states are not the controller's: start from nothing selected, which the
     // cascade then fills as far as the catalogue allows.
     ShowNoVariation();
+    categoryButtons.ShowCurrent(-1);
     layoutPopUp.GetItem().Disable();
     colorPopUp.GetItem().Disable();
     informationButton.GetItem().Disable();
@@ -152,6 +153,7 @@ void MainDialog::OnProductTypeChanged() {
     if (!type) {
         return;
     }
+    categoryButtons.ShowCurrent(controller->GetCategory());
     Refill(familyPopUp, type->GetChildren());
     SelectEntryOf(familyPopUp, controller->GetProductFamily());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,10 @@ public:
         ~CategoryButtonObserver() override;
 
         void ButtonClicked(const DG::ButtonClickEvent& event) override;
+
+        // Shows button `index` (0 to 5) checked, as the current category, and the others not;
+        // any other index leaves all unchecked.
+        void ShowCurrent(std::int16_t index);
 
     private:
         short firstItem;

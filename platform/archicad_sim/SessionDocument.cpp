@@ -1,6 +1,7 @@
 #include "platform/archicad_sim/SessionDocument.hpp"
 
 #include <string>
+#include <utility>
 
 #include "platform/dg/Automation.hpp"
 #include "platform/resources/DialogResource.hpp"
@@ -28,15 +29,19 @@ nlohmann::ordered_json ItemJson(const DG::Automation::ItemState& item) {
         IsKind(item.kind, DialogItemKind::StaticText)) {
         json["text"] = item.text;
     }
-    if (radio) {
+    if (radio || IsKind(item.kind, DialogItemKind::IconButton)) {
         json["checked"] = item.checked;
     }
-    if (IsKind(item.kind, DialogItemKind::PopUp) ||
-        IsKind(item.kind, DialogItemKind::SingleSelListView)) {
+    const bool listView = IsKind(item.kind, DialogItemKind::SingleSelListView);
+    if (listView || IsKind(item.kind, DialogItemKind::PopUp)) {
         json["selected"] = item.selected;
         nlohmann::ordered_json entries = nlohmann::ordered_json::array();
         for (const DG::Automation::EntryState& entry : item.entries) {
-            entries.push_back({{"text", entry.text}, {"icon", entry.hasIcon}});
+            nlohmann::ordered_json shown{{"text", entry.text}, {"icon", entry.hasIcon}};
+            if (listView) {
+                shown["caption"] = entry.caption;
+            }
+            entries.push_back(std::move(shown));
         }
         json["entries"] = std::move(entries);
     }

@@ -27,8 +27,13 @@ public:
 };
 
 struct EntryState {
+    EntryState() = default;
+    EntryState(std::string text, bool hasIcon, std::string caption = {})
+        : text(std::move(text)), hasIcon(hasIcon), caption(std::move(caption)) {}
+
     std::string text;  // UTF-8
     bool hasIcon = false;
+    std::string caption;  // list views: the second text; UTF-8
 
     friend bool operator==(const EntryState&, const EntryState&) = default;
 };
@@ -40,7 +45,7 @@ struct ItemState {
     bool visible = false;  // shown by the program (also while the dialog is not on the screen)
     platform::resources::PixelRect rect;  // as shown, in the dialog's client area
     std::string text;                     // buttons, radio buttons and static texts; UTF-8
-    bool checked = false;                 // radio buttons
+    bool checked = false;                 // radio buttons and icon buttons
     short selected = 0;                   // pop-ups and list views: the entry from 1; 0 none
     std::vector<EntryState> entries;      // pop-ups and list views
 };

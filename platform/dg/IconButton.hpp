@@ -15,6 +15,12 @@ public:
 
     // An empty icon leaves the button blank.
     void SetIcon(const Icon& icon);
+
+    // A checked button looks pressed in, and framed, until it is unchecked: for a button that
+    // stands for what is current. Only the program checks it, unchecked at first; a click does
+    // not change it.
+    void SetChecked(bool checked);
+    bool IsChecked() const;
 };
 
 }  // namespace DG

@@ -10,7 +10,7 @@ namespace DG {
 // sends an event: only a user's pick gives SpecChanged.
 class ListItem : public Item {
 public:
-    // Appends an entry without text or icon; nothing once the item holds 32767 entries.
+    // Appends an entry without text or icon; nothing once the item holds MaxListEntries.
     void AppendItem();
     void DeleteItem(short index);
     void SetItemText(short index, const GS::UniString& text);

@@ -5,9 +5,10 @@
 namespace DG {
 
 // A list of at most one selected entry, none at first. Every entry has the resource's entry
-// size; its icon sits centred in the image area at the entry's left, its text beside it.
-// Entries flow in rows, as many to a row as fit the list's width (tiles, where entries are
-// narrow); where an entry leaves no room for text beside its image, the text is its tool tip.
+// size. Where the entry leaves room for text beside its image area, entries are rows as wide as
+// the list: the icon centred in the image area at the left, the text beside it. Otherwise they
+// are tiles, as many to a row as fit the list's width: the icon centred in the tile, or, for an
+// entry without icon, its text in its place; the text is also the tile's tool tip.
 class SingleSelListView : public ListItem {
 public:
     // Throws DG::ItemError when the item is missing or not a list view.
@@ -19,6 +20,12 @@ public:
         const short selected = SelectedEntry();
         return selected >= from ? selected : 0;
     }
+
+    // A short second text of the entry, empty at first: in a tile it stands under the icon (which
+    // shrinks to leave it room) in up to two lines, each elided to the tile's width; a line
+    // break starts the second line, and a longer first line wraps at a space. In a row it stands
+    // under the text. An index that names no entry does nothing.
+    void SetItemCaption(short index, const GS::UniString& caption);
 };
 
 }  // namespace DG

@@ -11,4 +11,7 @@ using ResourceModule = platform::resources::ModuleId;
 inline constexpr short LastItem = -1;
 inline constexpr short AllItems = 0;
 
+// The most entries a pop-up or list view holds: an append beyond it adds nothing.
+inline constexpr short MaxListEntries = 32767;
+
 }  // namespace DG

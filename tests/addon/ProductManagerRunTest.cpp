@@ -11,6 +11,7 @@
 #include "catalogue/Product.hpp"
 #include "catalogue/ProductFamily.hpp"
 #include "catalogue/ProductType.hpp"
+#include "catalogue/ProductVariation.hpp"
 #include "catalogue/VariationUsage.hpp"
 #include "platform/archicad_sim/FailureInjection.hpp"
 #include "support/TextConversion.hpp"
@@ -115,6 +116,23 @@ TEST_F(ProductManagerRunTest, ClosingTheWindowSavesTooAndTheNextRunHighlightsThe
     EXPECT_EQ(Item(dialog, 12)["entries"].at(1)["text"], Utf8(family.name));
     EXPECT_EQ(Item(dialog, 13)["selected"], 3) << "the restored product is highlighted";
     EXPECT_EQ(Item(dialog, 13)["entries"].size(), family.GetChildren().size());
+}
+
+// A scripted session sees what the tiles name and which category button shows as current.
+TEST_F(ProductManagerRunTest, TheDialogsDocumentHoldsCaptionsAndTheCategoryButtonsState) {
+    const PlayedSession played = Play({"menu 31666", "dialog", "click 2"});
+    ASSERT_EQ(played.error, std::nullopt);
+    const Json& dialog = played.document["dialogs"].at(0);
+    for (int button = 6; button <= 11; ++button) {
+        EXPECT_TRUE(Item(dialog, button)["checked"].is_boolean()) << "item " << button;
+    }
+    const Json& tiles = Item(dialog, 18)["entries"];
+    ASSERT_FALSE(tiles.empty());
+    const auto& variation = *TypeOfCategory(0).GetChildren()[0]->GetChildren()[0]->GetChildren()[0];
+    EXPECT_EQ(tiles.at(0)["text"], Utf8(variation.name));
+    EXPECT_EQ(tiles.at(0)["caption"], Utf8(variation.color.name + L"\n" + variation.layout.name));
+    EXPECT_EQ(Item(dialog, 13)["entries"].at(0)["caption"], "") << "products have none";
+    EXPECT_FALSE(Item(dialog, 12)["entries"].at(0).contains("caption")) << "pop-ups show none";
 }
 
 TEST_F(ProductManagerRunTest, AMissingAttributeFileIsAnAlertWithItsFullPathAndNoDialog) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/Button.hpp"
@@ -18,6 +22,7 @@
 #include "platform/resources/ResourceModules.hpp"
 #include "resources/ResourceIds.hpp"
 #include "tests/common/TempFolder.hpp"
+#include "tests/platform/TestPictures.hpp"
 #include "tests/ui/AddOnDialogFixture.hpp"
 
 namespace bpm::testing {
@@ -97,28 +102,6 @@ std::unique_ptr<DG::Item> ItemObject(const DG::Panel& panel, short number, Dialo
     return nullptr;
 }
 
-// The smallest rectangle holding every pixel in which the pictures differ; null when none does.
-// Both are 32-bit pictures of one size.
-QRect Difference(const QImage& a, const QImage& b) {
-    QRect changed;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < a.width(); ++x) {
-            if (rowA[x] != rowB[x]) {
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        }
-        if (first >= 0) {
-            changed |= QRect(first, y, last - first + 1, 1);
-        }
-    }
-    return changed;
-}
-
 TEST_F(DialogLayoutTest, OnTheScreenEveryItemLiesAtItsRectangle) {
     const DialogResource resource = Resource();
     const TempFolder pictures;
@@ -152,6 +135,87 @@ TEST_F(DialogLayoutTest, OnTheScreenEveryItemLiesAtItsRectangle) {
     });
     dialog->Invoke();
     ASSERT_TRUE(whole);
+}
+
+// The two lists on the small catalogue: products as rows of 320 x 49 with a 90 x 45 image area,
+// variations as tiles of 105 x 75 with a 95 x 65 one.
+class ListLookTest : public SmallCatalogueTest {
+protected:
+    ListLookTest() { OpenDialog(); }
+
+    QImage Shoot(const std::string& name) const {
+        const auto file = pictures / (name + ".png");
+        automation::Screenshot(*dialog, file);
+        return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Where the list's entries start, inside its frame.
+    static QPoint Inside(short item) {
+        const QRect rect =
+            item == items::ProductList ? QRect(180, 155, 350, 417) : QRect(541, 155, 340, 285);
+        return rect.topLeft() + QPoint(Frame, Frame);
+    }
+
+    // Pixels of the rectangle of about the colour (a file's icon may be a JPEG).
+    static int PixelsLike(const QImage& image, const QRect& area, QColor colour) {
+        int like = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                like += std::abs(pixel.red() - colour.red()) +
+                                    std::abs(pixel.green() - colour.green()) +
+                                    std::abs(pixel.blue() - colour.blue()) <
+                                30
+                            ? 1
+                            : 0;
+            }
+        }
+        return like;
+    }
+
+    static constexpr int Frame = 2;  // at most
+    TempFolder pictures;
+};
+
+TEST_F(ListLookTest, AProductRowIsMarkedAcrossTheListAndTilesNameTheirVariations) {
+    DG::SingleSelListView products(*dialog, items::ProductList);
+    products.SelectItem(1);
+    // The captions are read in their plain colours: no tile highlighted.
+    DG::SingleSelListView variations(*dialog, items::VariationList);
+    variations.SelectItem(0);
+    const QImage shot = Shoot("first");
+    ASSERT_FALSE(shot.isNull());
+
+    const QPoint rows = Inside(items::ProductList);
+    const QColor marked = shot.pixelColor(rows + QPoint(150, 3));
+    EXPECT_EQ(shot.pixelColor(rows + QPoint(340, 3)), marked) << "past the entry's 320 pixels";
+    EXPECT_NE(shot.pixelColor(rows + QPoint(340, 49 + 3)), marked) << "the second row";
+    EXPECT_GT(
+        PixelsLike(shot, QRect(rows + QPoint(2 + 30, 2 + 15), QSize(30, 15)), QColor(200, 90, 60)),
+        400)
+        << "the first product's icon in its image area";
+
+    // V30a, V30b, V30c: each icon in the tile's upper part, its caption under it.
+    const QPoint tiles = Inside(items::VariationList);
+    const QColor colours[] = {{170, 40, 30}, {210, 170, 120}, {170, 40, 30}};
+    for (int tile = 0; tile < 3; ++tile) {
+        SCOPED_TRACE("tile " + std::to_string(tile + 1));
+        const QRect whole(tiles + QPoint(105 * tile, 0), QSize(105, 75));
+        const QRect upper(whole.topLeft(), QSize(105, 46));
+        const QRect lower(whole.topLeft() + QPoint(0, 47), QSize(105, 28));
+        EXPECT_GT(PixelsLike(shot, upper, colours[tile]), 1500) << "the icon";
+        EXPECT_EQ(PixelsLike(shot, lower, colours[tile]), 0) << "the icon stays above its caption";
+        EXPECT_GT(DarkPixels(shot, lower), 30) << "the caption";
+    }
+
+    // P38's one variation has no icon: its tile shows its text where the icon would be.
+    automation::Pick(*dialog, items::ProductList, 2);
+    variations.SelectItem(0);
+    const QImage iconless = Shoot("iconless");
+    EXPECT_EQ(Item(items::VariationList).entries,
+              (std::vector<automation::EntryState>{{"38 natúr", false, "natúr\nkereszt"}}));
+    EXPECT_GT(DarkPixels(iconless, QRect(tiles, QSize(105, 46))), 30);
+    EXPECT_GT(DarkPixels(iconless, QRect(tiles + QPoint(0, 47), QSize(105, 28))), 30);
 }
 
 }  // namespace

@@ -2,16 +2,20 @@
 
 #include <glm/vec2.hpp>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "catalogue/ProductFamily.hpp"
+#include "catalogue/ProductVariation.hpp"
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/ModalDialog.hpp"
 #include "resources/ResourceIds.hpp"
 #include "tests/ui/AddOnDialogFixture.hpp"
 #include "ui/ButtonX.hpp"
 #include "ui/IconCache.hpp"
+#include "ui/ItemContent.hpp"
+#include "ui/MainDialog.hpp"
 #include "ui/OwnResources.hpp"
 #include "ui/PopUpX.hpp"
 #include "ui/SingleSelListViewX.hpp"
@@ -139,6 +143,100 @@ TEST_F(ListControlTest, ButtonsTakeTheirTextAndTheListViewStartsWithoutSelection
         panel, items::ProductList, &cache);
     list.AddItem(Family(L"Falazóblokkok", ""));
     EXPECT_EQ(list.GetSelected(), nullptr);
+}
+
+// The dialog manager's entry limit: a fill past it keeps entries and payloads in step and says
+// once, at its end, how many it left out.
+TEST_F(ListControlTest, PastTheEntryLimitAFillLeavesOutEntryAndPayloadAndSaysHowMany) {
+    constexpr std::size_t more = 5;
+    const auto family = Family(L"Falazóblokkok", "");
+    const auto last = Family(L"Utolsó", "");
+    const std::string line =
+        "LIST FULL: item 13 holds at most 32767 entries; 5 more were left out\n";
+    {
+        valkor::ac::dgx::SingleSelListViewX<std::shared_ptr<brenk::ProductFamily>> list(
+            panel, items::ProductList, nullptr);
+        for (std::size_t i = 0; i + 1 < DG::MaxListEntries; ++i) {
+            list.AddItem(family);
+        }
+        list.AddItem(last);
+        for (std::size_t i = 0; i < more; ++i) {
+            list.AddItem(Family(L"Túl sok", ""));
+        }
+        ASSERT_EQ(list.GetItem().GetItemCount(), DG::MaxListEntries);
+        ASSERT_EQ(list.GetPayloads().size(), static_cast<std::size_t>(DG::MaxListEntries));
+        EXPECT_EQ(list.GetPayloads().back(), last);
+        EXPECT_EQ(ItemOf(panel, items::ProductList).entries.back().text, "Utolsó");
+        EXPECT_EQ(errors.Text(), "") << "the fill has not ended yet";
+
+        list.Clear();
+        EXPECT_EQ(errors.Text(), line);
+        list.AddItem(family);
+        list.Clear();
+        EXPECT_EQ(errors.Text(), line) << "a fill within the limit says nothing";
+
+        for (std::size_t i = 0; i < DG::MaxListEntries + more; ++i) {
+            list.AddItem(family);
+        }
+    }
+    EXPECT_EQ(errors.Text(), line + line) << "the control's end ends its fill";
+}
+
+struct CaptionCase {
+    std::string name;
+    std::wstring color;
+    std::wstring layout;
+    std::wstring caption;
+};
+
+void PrintTo(const CaptionCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class VariationCaptionTest : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(VariationCaptionTest, NamesColourAndLayoutOrElseTheVariation) {
+    auto variation = std::make_shared<brenk::ProductVariation>();
+    variation->name = L"Falazóblokk 30 N+F, natúr, futósoros kötés";
+    variation->color = {L"natur", GetParam().color};
+    variation->layout = {L"futosor", GetParam().layout};
+    EXPECT_EQ(valkor::ac::dgx::GetItemCaption(variation), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variations, VariationCaptionTest,
+    ::testing::Values(
+        CaptionCase{"ColourAndLayout", L"natúr", L"futósoros kötés", L"natúr\nfutósoros kötés"},
+        CaptionCase{"ColourAlone", L"natúr", L"", L"natúr"},
+        CaptionCase{"LayoutAlone", L"", L"futósoros kötés", L"futósoros kötés"},
+        CaptionCase{"Neither", L"", L"", L"Falazóblokk 30 N+F, natúr, futósoros kötés"}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return info.param.name; });
+
+TEST(VariationCaptionOfNoneTest, IsEmpty) {
+    EXPECT_EQ(valkor::ac::dgx::GetItemCaption(nullptr), L"");
+}
+
+// The current category's button shows checked, and only that one.
+TEST_F(ListControlTest, ShowCurrentChecksTheButtonOfTheIndexAlone) {
+    brenk::MainDialog::CategoryButtonObserver buttons(panel, nullptr);
+    const auto checked = [this] {
+        std::vector<int> shown;
+        for (int index = 0; index < brenk::resources::CategoryCount; ++index) {
+            if (ItemOf(panel, items::CategoryButton(index)).checked) {
+                shown.push_back(index);
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(checked(), std::vector<int>{});
+    const struct {
+        std::int16_t index;
+        std::vector<int> checked;
+    } cases[] = {{0, {0}}, {3, {3}}, {5, {5}}, {6, {}}, {2, {2}}, {-1, {}}};
+    for (const auto& shown : cases) {
+        buttons.ShowCurrent(shown.index);
+        EXPECT_EQ(checked(), shown.checked) << "index " << shown.index;
+    }
 }
 
 }  // namespace

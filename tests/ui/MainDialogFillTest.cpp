@@ -61,9 +61,11 @@ TEST_F(MainDialogFillTest, OpeningFillsTheWholeCascadeOfTheFirstCategory) {
     EXPECT_EQ(EntryTexts(items::ColorPopUp), Names(controller->GetColorFilters()));
     EXPECT_THAT(EntryTexts(items::ColorPopUp), UnorderedElementsAre("mind", "vörös", "natúr"));
 
-    EXPECT_EQ(Item(items::VariationList).entries, (EntryStates{{"30 vörös futósoros", true},
-                                                               {"30 natúr futósoros", true},
-                                                               {"30 vörös kereszt", true}}));
+    // Tiles name their colour and laying pattern under the icon.
+    EXPECT_EQ(Item(items::VariationList).entries,
+              (EntryStates{{"30 vörös futósoros", true, "vörös\nfutósoros"},
+                           {"30 natúr futósoros", true, "natúr\nfutósoros"},
+                           {"30 vörös kereszt", true, "vörös\nkereszt"}}));
     EXPECT_EQ(Item(items::VariationList).selected, 1);
     EXPECT_EQ(Item(items::UsagePopUp).entries, (EntryStates{{"ArchiCAD Fal eszközként", true},
                                                             {"ArchiCAD Födém eszközként", true}}));

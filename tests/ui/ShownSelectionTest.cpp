@@ -109,6 +109,28 @@ TEST_F(ShownSelectionTest, CreateAtOnceMakesTheHighlightedVariation) {
               ControllerProject(data.Path(), {L"P30", L"V30a", 0}, true, false));
 }
 
+TEST_F(ShownSelectionTest, TheCurrentCategorysButtonShowsPressed) {
+    const auto checked = [this] {
+        std::vector<int> pressed;
+        for (int index = 0; index < 6; ++index) {
+            if (Item(items::CategoryButton(index)).checked) {
+                pressed.push_back(index);
+            }
+        }
+        return pressed;
+    };
+    OpenDialog();
+    EXPECT_EQ(checked(), std::vector<int>{0});
+    automation::Click(*dialog, items::CategoryButton(2));
+    EXPECT_EQ(checked(), std::vector<int>{2});
+    // A category without families is current all the same.
+    automation::Click(*dialog, items::CategoryButton(1));
+    EXPECT_EQ(checked(), std::vector<int>{1});
+    // A type the catalogue lacks changes nothing, the button included.
+    automation::Click(*dialog, items::CategoryButton(5));
+    EXPECT_EQ(checked(), std::vector<int>{1});
+}
+
 TEST_F(ShownSelectionTest, WithoutAFirstCategoryNothingIsShownOrCreatable) {
     EditProducts(data.Path(), "\"magasep\"", "\"regi\"");
     OpenDialog();
@@ -123,6 +145,9 @@ TEST_F(ShownSelectionTest, WithoutAFirstCategoryNothingIsShownOrCreatable) {
     }
     EXPECT_TRUE(Item(items::ProductList).entries.empty());
     EXPECT_TRUE(Item(items::VariationList).entries.empty());
+    for (int index = 0; index < 6; ++index) {
+        EXPECT_FALSE(Item(items::CategoryButton(index)).checked) << index;
+    }
 }
 
 // A family with neither name nor icon used to be left out of the pop-up while its products

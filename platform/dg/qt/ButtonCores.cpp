@@ -1,3 +1,5 @@
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -16,12 +18,47 @@ using platform::resources::DialogItemResource;
 
 namespace {
 
-QPushButton* NewPushButton(QWidget& parent) {
-    auto* button = new QPushButton(&parent);  // owned by the window
+template <typename Button = QPushButton>
+Button* NewPushButton(QWidget& parent) {
+    auto* button = new Button(&parent);  // owned by the window
     // Return does not press a button of its own accord: every click is the user's.
     button->setAutoDefault(false);
     return button;
 }
+
+// A button that can show a checked state which only the program sets: a click reports itself
+// and leaves the state as it was. Checked, it is drawn pressed in and framed in the highlight
+// colour, with a tint of it over the icon, since the style's pressed look alone hides behind an
+// icon that fills the button.
+class CheckablePushButton : public QPushButton {
+public:
+    explicit CheckablePushButton(QWidget* parent) : QPushButton(parent) { setCheckable(true); }
+
+protected:
+    void nextCheckState() override {}
+
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!isChecked()) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(palette().color(QPalette::Highlight), FrameWidth);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        QColor tint = palette().color(QPalette::Highlight);
+        tint.setAlpha(TintAlpha);
+        painter.setBrush(tint);
+        const qreal inset = FrameWidth / 2.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 3, 3);
+    }
+
+private:
+    static constexpr int FrameWidth = 3;
+    // Enough to tell at a glance, little enough to keep the icon's colours.
+    static constexpr int TintAlpha = 56;
+};
 
 // What push buttons and radio buttons share: a text, clicks and the description.
 template <typename Base>
@@ -72,7 +109,7 @@ class IconButtonCoreImpl : public IconButtonCore {
 public:
     IconButtonCoreImpl(PanelCore& panel, short number, const DialogItemResource& item,
                        QWidget& parent)
-        : IconButtonCore(panel, number, item), button(NewPushButton(parent)) {
+        : IconButtonCore(panel, number, item), button(NewPushButton<CheckablePushButton>(parent)) {
         if (item.image != 0) {
             const Icon icon = IconAccess::FromModule(panel.Module(), item.image,
                                                      platform::resources::ResourceType::Icon);
@@ -92,8 +129,23 @@ public:
         Show(icon);
     }
 
+    void SetChecked(bool checked) override {
+        RequireAlive();
+        const QSignalBlocker quiet(button);
+        button->setChecked(checked);
+    }
+    bool IsChecked() const override {
+        RequireAlive();
+        return button->isChecked();
+    }
+
     bool TakesClicks() const override { return true; }
     void UserClick() override { button->click(); }
+
+    void Describe(Automation::ItemState& state) const override {
+        ItemCore::Describe(state);
+        state.checked = button->isChecked();
+    }
 
 private:
     void Show(const Icon& icon) {
@@ -106,7 +158,7 @@ private:
         button->setIconSize(pixmap->size());
     }
 
-    QPushButton* button;
+    CheckablePushButton* button;
 };
 
 class RadioCoreImpl : public TextButtonCore<RadioCore> {

@@ -19,6 +19,9 @@ QVariant EntryModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DecorationRole && !entry.icon.isNull()) {
         return entry.icon;
     }
+    if (role == CaptionRole) {
+        return entry.caption;
+    }
     return {};
 }
 
@@ -48,18 +51,6 @@ void EntryModel::Clear() {
     beginResetModel();
     entries.clear();
     endResetModel();
-}
-
-void EntryModel::SetText(int row, const QString& text) {
-    entries[static_cast<std::size_t>(row)].text = text;
-    const QModelIndex changed = index(row);
-    dataChanged(changed, changed, {Qt::DisplayRole});
-}
-
-void EntryModel::SetIcon(int row, const QIcon& icon) {
-    entries[static_cast<std::size_t>(row)].icon = icon;
-    const QModelIndex changed = index(row);
-    dataChanged(changed, changed, {Qt::DecorationRole});
 }
 
 }  // namespace DG::detail

@@ -9,14 +9,18 @@
 
 namespace DG::detail {
 
-// Texts and icons by row, shown by a list view. Entries arrive in batches, so that a refill of
-// many entries is one insertion for the view, not one per entry.
+// Texts, captions and icons by row, shown by a list view. Entries arrive in batches, so that a
+// refill of many entries is one insertion for the view, not one per entry.
 class EntryModel : public QAbstractListModel {
 public:
     struct Entry {
         QString text;
         QIcon icon;
+        QString caption;
     };
+
+    // The role of an entry's caption.
+    static constexpr int CaptionRole = Qt::UserRole;
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -31,8 +35,14 @@ public:
     void Append(std::vector<Entry>& batch);
     void Remove(int row);
     void Clear();
-    void SetText(int row, const QString& text);
-    void SetIcon(int row, const QIcon& icon);
+    // Sets one part of an entry; `role` is the part's (Qt::DisplayRole, Qt::DecorationRole,
+    // CaptionRole).
+    template <typename Value>
+    void Set(int row, Value Entry::*part, const Value& value, int role) {
+        entries[static_cast<std::size_t>(row)].*part = value;
+        const QModelIndex changed = index(row);
+        dataChanged(changed, changed, {role});
+    }
 
 private:
     std::vector<Entry> entries;

@@ -214,7 +214,7 @@ int ListCore::Row(short index) const {
 
 void ListCore::Append() {
     RequireAlive();
-    if (Count() >= MaxEntries) {
+    if (Count() >= MaxListEntries) {
         return;
     }
     Hold();

@@ -11,6 +11,7 @@
 
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/Icon.hpp"
+#include "platform/dg/Types.hpp"
 #include "platform/resources/DialogResource.hpp"
 
 namespace DG {
@@ -119,6 +120,8 @@ class IconButtonCore : public ItemCore {
 public:
     using ItemCore::ItemCore;
     virtual void SetIcon(const Icon& icon) = 0;
+    virtual void SetChecked(bool checked) = 0;
+    virtual bool IsChecked() const = 0;
 };
 
 // Entries from 1; the index helpers read LastItem, and give -1 (no row) for an index that names
@@ -127,8 +130,6 @@ public:
 // view all that were appended since.
 class ListCore : public ItemCore {
 public:
-    static constexpr int MaxEntries = 32767;
-
     using ItemCore::ItemCore;
     // Appends an empty entry, held back until it is needed in the widget.
     void Append();
@@ -148,6 +149,12 @@ protected:
 
 private:
     bool flushRequested = false;
+};
+
+class ListViewCore : public ListCore {
+public:
+    using ListCore::ListCore;
+    virtual void SetEntryCaption(short index, const QString& caption) = 0;
 };
 
 // The item of a resource, as a child of `parent`. Throws DG::ResourceError naming the item when

@@ -21,10 +21,13 @@ namespace {
 // the view (see ListCore), and then handed over together: one insertion however many there are.
 // Selection changes the program makes run with `quiet` set, so that the changes the handler
 // passes on are the user's.
-class ListViewCore : public ListCore {
+class ListViewCoreImpl : public ListViewCore {
 public:
-    ListViewCore(PanelCore& panel, short number, const DialogItemResource& item, QWidget& parent)
-        : ListCore(panel, number, item), list(new QListView(&parent)), model(new EntryModel(list)) {
+    ListViewCoreImpl(PanelCore& panel, short number, const DialogItemResource& item,
+                     QWidget& parent)
+        : ListViewCore(panel, number, item),
+          list(new QListView(&parent)),
+          model(new EntryModel(list)) {
         const QSize image(std::max(0, item.values[2]), std::max(0, item.values[3]));
         const QSize entry(item.values[4] > 0 ? item.values[4] : std::max(1, item.rect.width - 20),
                           item.values[5] > 0 ? item.values[5] : std::max(20, image.height() + 4));
@@ -37,8 +40,15 @@ public:
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setViewMode(QListView::ListMode);
         list->setMovement(QListView::Static);
-        list->setFlow(QListView::LeftToRight);
-        list->setWrapping(true);
+        if (delegate->ShowsText()) {
+            // Rows: one below the other, the view makes each as wide as itself, so that the
+            // selection marks the whole row.
+            list->setFlow(QListView::TopToBottom);
+            list->setWrapping(false);
+        } else {
+            list->setFlow(QListView::LeftToRight);
+            list->setWrapping(true);
+        }
         list->setResizeMode(QListView::Adjust);
         list->setSpacing(0);
         QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
@@ -76,25 +86,17 @@ public:
     }
 
     void SetEntryText(short index, const QString& text) override {
-        RequireAlive();
-        const int row = Row(index);
-        if (row >= model->Count()) {
-            pending[static_cast<std::size_t>(row - model->Count())].text = text;
-        } else if (row >= 0) {
-            model->SetText(row, text);
-        }
+        SetEntry(index, &EntryModel::Entry::text, text, Qt::DisplayRole);
     }
 
     void SetEntryIcon(short index, const Icon& icon) override {
-        RequireAlive();
-        const int row = Row(index);
         const QIcon* native = IconAccess::NativeIcon(icon);
-        const QIcon shown = native != nullptr ? *native : QIcon();
-        if (row >= model->Count()) {
-            pending[static_cast<std::size_t>(row - model->Count())].icon = shown;
-        } else if (row >= 0) {
-            model->SetIcon(row, shown);
-        }
+        SetEntry(index, &EntryModel::Entry::icon, native != nullptr ? *native : QIcon(),
+                 Qt::DecorationRole);
+    }
+
+    void SetEntryCaption(short index, const QString& caption) override {
+        SetEntry(index, &EntryModel::Entry::caption, caption, EntryModel::CaptionRole);
     }
 
     short Count() const override {
@@ -145,7 +147,8 @@ public:
         state.selected = Selected();
         for (int row = 0; row < model->Count(); ++row) {
             const EntryModel::Entry& entry = model->At(row);
-            state.entries.push_back({entry.text.toStdString(), !entry.icon.isNull()});
+            state.entries.push_back(
+                {entry.text.toStdString(), !entry.icon.isNull(), entry.caption.toStdString()});
         }
     }
 
@@ -168,16 +171,28 @@ private:
     // Marks what the program does to the selection, for the time of one call.
     class Quiet {
     public:
-        explicit Quiet(const ListViewCore& core)
+        explicit Quiet(const ListViewCoreImpl& core)
             : core(core), was(std::exchange(core.quiet, true)) {}
         ~Quiet() { core.quiet = was; }
         Quiet(const Quiet&) = delete;
         Quiet& operator=(const Quiet&) = delete;
 
     private:
-        const ListViewCore& core;
+        const ListViewCoreImpl& core;
         bool was;
     };
+
+    // One part of an entry, held back or already in the view.
+    template <typename Value>
+    void SetEntry(short index, Value EntryModel::Entry::*part, const Value& value, int role) {
+        RequireAlive();
+        const int row = Row(index);
+        if (row >= model->Count()) {
+            pending[static_cast<std::size_t>(row - model->Count())].*part = value;
+        } else if (row >= 0) {
+            model->Set(row, part, value, role);
+        }
+    }
 
     QListView* list;
     EntryModel* model;  // owned by the list
@@ -190,7 +205,7 @@ private:
 
 std::shared_ptr<ItemCore> MakeListViewCore(PanelCore& panel, short number,
                                            const DialogItemResource& item, QWidget& parent) {
-    return std::make_shared<ListViewCore>(panel, number, item, parent);
+    return std::make_shared<ListViewCoreImpl>(panel, number, item, parent);
 }
 
 }  // namespace DG::detail

@@ -32,6 +32,32 @@ TEST_F(ClickTest, ButtonsAndIconButtonsReportTheClickTwice) {
     EXPECT_EQ(observer.events, (Events{"click 2", "button 2", "click 5", "button 5"}));
 }
 
+// A checked icon button stands for what is current: only the program changes that, and a
+// user's click reports itself as on any button.
+TEST_F(ClickTest, AnIconButtonIsCheckedOnlyByTheProgramAndDescribedSo) {
+    DG::IconButton iconButton(*dialog, td::CategoryButton);
+    iconButton.Attach(observer);
+    const auto described = [this] {
+        return automation::Describe(*dialog).items[td::CategoryButton - 1].checked;
+    };
+    EXPECT_FALSE(iconButton.IsChecked());
+    automation::Click(*dialog, td::CategoryButton);
+    EXPECT_FALSE(iconButton.IsChecked()) << "a click does not check it";
+
+    iconButton.SetChecked(true);
+    EXPECT_TRUE(iconButton.IsChecked());
+    EXPECT_TRUE(described());
+    automation::Click(*dialog, td::CategoryButton);
+    EXPECT_TRUE(iconButton.IsChecked()) << "a click does not uncheck it";
+    EXPECT_TRUE(DG::IconButton(*dialog, td::CategoryButton).IsChecked())
+        << "the state is the item's, not the object's";
+
+    iconButton.SetChecked(false);
+    EXPECT_FALSE(described());
+    EXPECT_EQ(observer.events, (Events{"click 5", "button 5", "click 5", "button 5"}))
+        << "checking sends no event";
+}
+
 TEST_F(ClickTest, APlainItemObserverGetsTheItemClickAlone) {
     DG::ItemObserver plain;
     DG::Button button(*dialog, td::CreateButton);

@@ -12,6 +12,7 @@
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/Errors.hpp"
 #include "platform/dg/Icon.hpp"
+#include "platform/dg/IconButton.hpp"
 #include "platform/dg/PopUp.hpp"
 #include "platform/dg/SingleSelListView.hpp"
 #include "platform/dg/qt/PanelCore.hpp"
@@ -201,6 +202,81 @@ TEST_F(ScreenshotTest, ShowsPicturesIconsAndEntriesWhereTheResourcePutsThem) {
         EXPECT_EQ(At(shot, x, y), td::Orange) << "tile " << tile;
     }
     EXPECT_NE(At(shot, 240 + 26 + 50 * 2, 110 + 21 + 40), td::Orange) << "no seventh tile";
+}
+
+TEST_F(ScreenshotTest, ATileWithoutIconShowsItsTextInItsPlace) {
+    const auto dialog = NewDialog();
+    DG::SingleSelListView tiles(*dialog, td::TileList);
+    const auto append = [this, &tiles](const char* text, bool icon) {
+        tiles.AppendItem();
+        tiles.SetItemText(DG::LastItem, GS::UniString(text));
+        if (icon) {
+            tiles.SetItemIcon(DG::LastItem, DG::Icon(Module(), td::TileIcon));
+        }
+    };
+    append("Változat", true);
+    append("Natúr", false);
+    append("", false);
+    const QImage shot = Shoot(*dialog, "tiles.png");
+    ASSERT_FALSE(shot.isNull());
+    // The tiles' 40 x 30 image areas, 5 pixels into tiles of 50 x 40 (give or take the frame).
+    const auto imageArea = [](int tile) { return QRect(240 + 6 + 50 * tile, 110 + 6, 40, 30); };
+    EXPECT_GT(DarkPixels(shot, imageArea(1)), 10) << "the text of the tile without icon";
+    EXPECT_EQ(DarkPixels(shot, imageArea(2)), 0) << "a tile of neither text nor icon";
+    EXPECT_EQ(At(shot, 240 + 26, 110 + 21), td::Orange) << "the icon of the first";
+}
+
+TEST_F(ScreenshotTest, TheSelectionOfARowSpansTheWholeRow) {
+    const auto dialog = NewDialog();
+    Fill(*dialog);
+    DG::SingleSelListView rows(*dialog, td::RowList);
+    rows.SelectItem(2);
+    const QImage shot = Shoot(*dialog, "rows.png");
+    ASSERT_FALSE(shot.isNull());
+    // Rows of 200 in a list of 220: the second row's right end, beyond the entry's own width,
+    // is marked as its middle is, and the first row's is not.
+    const int middle = 10 + 100;
+    const int end = 10 + 220 - 4;
+    const int second = 110 + 24 + 3;
+    EXPECT_EQ(At(shot, end, second), At(shot, middle, second));
+    EXPECT_NE(At(shot, end, second), At(shot, end, second - 24));
+}
+
+TEST_F(ScreenshotTest, ARowShowsItsCaptionUnderItsText) {
+    const auto dialog = NewDialog();
+    DG::SingleSelListView rows(*dialog, td::RowList);
+    for (const char* caption : {"", "natúr"}) {
+        rows.AppendItem();
+        rows.SetItemText(DG::LastItem, GS::UniString("Blokk"));
+        rows.SetItemCaption(DG::LastItem, GS::UniString(caption));
+    }
+    const QImage shot = Shoot(*dialog, "rows.png");
+    ASSERT_FALSE(shot.isNull());
+    // The text beside the 30 x 20 image area of rows 24 high: centred alone, in the upper half
+    // with a caption, which takes the lower half.
+    const auto textArea = [](int row, int top, int height) {
+        return QRect(10 + 40, 110 + 24 * row + top, 150, height);
+    };
+    EXPECT_GT(DarkPixels(shot, textArea(0, 6, 12)), 10);
+    EXPECT_EQ(DarkPixels(shot, textArea(0, 21, 3)), 0) << "nothing under a text alone";
+    EXPECT_GT(DarkPixels(shot, textArea(1, 13, 11)), 10) << "the caption";
+    EXPECT_NE(shot.copy(textArea(0, 0, 24)), shot.copy(textArea(1, 0, 24)));
+}
+
+TEST_F(ScreenshotTest, ACheckedIconButtonLooksPressedIn) {
+    const auto dialog = NewDialog();
+    DG::IconButton button(*dialog, td::CategoryButton);
+    const QImage unchecked = Shoot(*dialog, "unchecked.png").convertToFormat(QImage::Format_RGB32);
+    button.SetChecked(true);
+    const QImage checked = Shoot(*dialog, "checked.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(unchecked.isNull() || checked.isNull());
+    const QRect changed = Difference(unchecked, checked);
+    EXPECT_FALSE(changed.isNull());
+    EXPECT_TRUE(QRect(120, 10, 48, 40).contains(changed));
+    // Tinted, the icon still shows.
+    const QColor icon = At(checked, 144, 30);
+    EXPECT_NE(icon, td::Blue);
+    EXPECT_GT(icon.blue(), icon.red() + 100);
 }
 
 TEST_F(ScreenshotTest, AListOfMoreEntriesThanItShowsHasItsScrollBarAtOnce) {

@@ -148,6 +148,28 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListItemTest,
                              }
                          });
 
+// Captions are the list view's second text: held back with an entry or set on one in the view,
+// and described apart from the text.
+TEST_F(DialogTest, AListViewEntryCarriesACaptionBesideItsText) {
+    const auto dialog = NewDialog();
+    DG::SingleSelListView tiles(*dialog, td::TileList);
+    for (const char* text : {"egy", "kettő", "három"}) {
+        tiles.AppendItem();
+        tiles.SetItemText(DG::LastItem, GS::UniString(text));
+    }
+    tiles.SetItemCaption(DG::LastItem, GS::UniString("vörös\nfutósoros"));
+    tiles.SetItemCaption(1, GS::UniString("natúr"));
+    QCoreApplication::processEvents();  // the entries are in the view by now
+    tiles.SetItemCaption(1, GS::UniString("szürke"));
+    for (short index : {short{0}, short{4}, short{-2}}) {
+        tiles.SetItemCaption(index, GS::UniString("x"));
+    }
+    EXPECT_EQ(
+        automation::Describe(*dialog).items[td::TileList - 1].entries,
+        (std::vector<automation::EntryState>{
+            {"egy", false, "szürke"}, {"kettő", false, ""}, {"három", false, "vörös\nfutósoros"}}));
+}
+
 using SelectionTest = DialogTest;
 
 TEST_F(SelectionTest, APopUpSelectsItsFirstEntryAndKeepsOneSelected) {
