@@ -66,6 +66,12 @@ public:
     const std::vector<ReportEntry>& Reports() const { return reports; }
     const std::vector<RegisteredMenu>& Menus() const { return menus; }
     bool HasMenuHandler(std::int16_t menuResource) const { return handlers.contains(menuResource); }
+    // The handler installed for the menu, for calling it as no menu command would; null when
+    // none is.
+    API_MenuHandler MenuHandler(std::int16_t menuResource) const {
+        const auto found = handlers.find(menuResource);
+        return found == handlers.end() ? nullptr : found->second;
+    }
 
 private:
     bool IsRegistered(std::int16_t menuResource) const;

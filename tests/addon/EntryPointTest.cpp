@@ -2,12 +2,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/archicad_sim/FailureInjection.hpp"
+#include "platform/archicad_sim/Session.hpp"
+#include "platform/archicad_sim/SessionDocument.hpp"
+#include "platform/dg/Application.hpp"
+#include "platform/simulator/SimulatedProject.hpp"
 #include "tests/addon/AddOnSession.hpp"
+#include "tests/common/CapturedStream.hpp"
 
 namespace bpm::testing {
 namespace {
@@ -166,6 +177,46 @@ TEST_F(EntryPointTest, ACommandWithoutHandlerDoesNothing) {
     EXPECT_EQ(played.error, std::nullopt);
     EXPECT_EQ(played.Reports().size(), 6u) << "the product manager did not run";
     EXPECT_EQ(played.document["shell"].size(), 1u) << "the manual's handler is installed";
+}
+
+// The host calls the handler only with the commands it was installed for; any other number
+// must leave the project, the reports, the shell and the console alone.
+TEST_F(EntryPointTest, TheMenuHandlerAnswersZeroAndDoesNothingForACommandNotItsOwn) {
+    DG::EnsureApplication();
+    platform::sim::Session session(Options());
+    const API_MenuHandler handler = session.Host().Environment().MenuHandler(31666);
+    ASSERT_NE(handler, nullptr);
+    const std::size_t calls = session.Host().Log().Calls().size();
+    const std::size_t reports = session.Host().Environment().Reports().size();
+    const Json project = platform::ProjectToJson(session.Host().Project());
+    const CapturedStream console(std::cout);
+    // Should the handler open the product manager after all, its dialog is closed from the modal
+    // loop, so that the test fails instead of waiting.
+    int dialogs = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&dialogs] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog*>(window) != nullptr && window->isVisible()) {
+                ++dialogs;
+                window->close();
+            }
+        }
+    });
+    closer.start(0);
+    for (const std::int16_t number :
+         {std::int16_t{0}, std::int16_t{1}, std::int16_t{31000}, std::int16_t{31667},
+          std::int16_t{32500}, std::int16_t{-1}, std::int16_t{-31666}, std::int16_t{32767}}) {
+        for (const std::int16_t item : {std::int16_t{1}, std::int16_t{2}}) {
+            const API_MenuCommand command{number, item};
+            EXPECT_EQ(handler(&command), NoError) << number;
+        }
+    }
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(session.Host().Log().Calls().size(), calls);
+    EXPECT_EQ(session.Host().Environment().Reports().size(), reports);
+    EXPECT_EQ(platform::ProjectToJson(session.Host().Project()), project);
+    EXPECT_EQ(platform::sim::SessionDocument(session, Json::array())["shell"], Json::array());
+    EXPECT_EQ(console.Text(), "");
 }
 
 }  // namespace

@@ -257,5 +257,39 @@ TEST_F(ApplicationControllerTest, WorksWithoutAView) {
     EXPECT_EQ(controller->GetProductFamily(), FamilyNamed(L"FB"));
 }
 
+// Indexes the dialog never passes, from two starting categories, so that an index that is
+// wrongly taken for the selected category, or for another one, shows as a change.
+TEST_F(ApplicationControllerTest, AnIndexOutsideTheCategoriesLeavesTheSelectionAsItWas) {
+    for (const std::int16_t start : {std::int16_t{0}, std::int16_t{2}}) {
+        controller->SelectCategory(start);
+        const auto type = controller->GetProductType();
+        const auto family = controller->GetProductFamily();
+        const auto product = controller->GetProduct();
+        const auto variation = controller->GetVariation();
+        const auto usage = controller->GetUsage();
+        const auto colorFilter = controller->GetColorFilter();
+        const auto layoutFilter = controller->GetLayoutFilter();
+        const auto colorFilters = controller->GetColorFilters();
+        const auto layoutFilters = controller->GetLayoutFilters();
+        view.Take();
+        for (const std::int16_t index :
+             {std::int16_t{-1}, std::int16_t{6}, std::int16_t{7}, std::int16_t{8}, std::int16_t{12},
+              std::int16_t{-6}, std::int16_t{256}, std::int16_t{32767}, std::int16_t{-32768},
+              std::int16_t{-32767}}) {
+            controller->SelectCategory(index);
+            EXPECT_TRUE(view.Take().empty()) << start << ", " << index;
+            EXPECT_EQ(controller->GetProductType(), type) << start << ", " << index;
+            EXPECT_EQ(controller->GetProductFamily(), family) << start << ", " << index;
+            EXPECT_EQ(controller->GetProduct(), product) << start << ", " << index;
+            EXPECT_EQ(controller->GetVariation(), variation) << start << ", " << index;
+            EXPECT_EQ(controller->GetUsage(), usage) << start << ", " << index;
+            EXPECT_EQ(controller->GetColorFilter(), colorFilter) << start << ", " << index;
+            EXPECT_EQ(controller->GetLayoutFilter(), layoutFilter) << start << ", " << index;
+            EXPECT_EQ(controller->GetColorFilters(), colorFilters) << start << ", " << index;
+            EXPECT_EQ(controller->GetLayoutFilters(), layoutFilters) << start << ", " << index;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bpm::testing

@@ -3,9 +3,12 @@
 // causes in all (a fault often shows in a second check too, which the case names).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/tools/ValidateFixture.hpp"
 
@@ -364,6 +367,94 @@ TEST(ValidateClean, TheFixtureAndTheBundledSampleShowNoProblem) {
     EXPECT_TRUE(sample.problems.All().empty()) << Describe(sample);
     EXPECT_EQ(sample.variations, 223U);
 }
+
+// An element copied twice right after itself, each copy on a line of its own and changed so
+// that only the identifier is shared: the second and the third are reported, each at its own
+// line and naming the one it repeats.
+struct ThriceDefined {
+    const char* name;
+    In file;
+    std::string begin;          // where the element to copy begins
+    std::string end;            // how it ends
+    std::string from;           // what each copy replaces once ...
+    std::string second, third;  // ... and by what
+    std::string message;        // a part of the message
+    int thirdRepeats = 1;       // which one the third's "also at line" names: 1 or 2
+};
+
+void PrintTo(const ThriceDefined& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class ThriceDefinedTest : public ::testing::TestWithParam<ThriceDefined> {};
+
+int LineAt(const std::string& text, std::size_t position) {
+    return 1 + static_cast<int>(
+                   std::count(text.begin(), text.begin() + static_cast<long>(position), '\n'));
+}
+
+TEST_P(ThriceDefinedTest, ReportsTheSecondAndTheThirdAtTheirOwnLines) {
+    const ThriceDefined& param = GetParam();
+    ValidateFixture fixture;
+    std::string& text = param.file == In::Attributes ? fixture.attributes : fixture.products;
+    const std::size_t first = text.find(param.begin);
+    ASSERT_NE(first, std::string::npos) << param.begin;
+    const std::size_t after = text.find(param.end, first);
+    ASSERT_NE(after, std::string::npos) << param.end;
+    const std::string element = text.substr(first, after + param.end.size() - first);
+    std::vector<std::string> copies;
+    for (const std::string& to : {param.second, param.third}) {
+        std::string copy = element;
+        ValidateFixture::Replace(copy, param.from, to);
+        copies.push_back(std::move(copy));
+    }
+    const std::size_t second = after + param.end.size() + 1;
+    const std::size_t third = second + copies[0].size() + 1;
+    text.insert(after + param.end.size(), "\n" + copies[0] + "\n" + copies[1]);
+    const std::vector<int> lines = {LineAt(text, first), LineAt(text, second), LineAt(text, third)};
+    ASSERT_LT(lines[0], lines[1]);
+    ASSERT_LT(lines[1], lines[2]);
+
+    const auto validation = fixture.Validate();
+    std::vector<std::pair<int, std::string>> reported;
+    for (const Problem& problem : ProblemsOf(validation, ProblemKind::Duplicate)) {
+        if (problem.message.find(param.message) != std::string::npos) {
+            reported.emplace_back(problem.location.line, problem.message);
+        }
+    }
+    ASSERT_EQ(reported.size(), 2U) << Describe(validation);
+    std::sort(reported.begin(), reported.end());
+    const std::string also = "(also at line ";
+    EXPECT_EQ(reported[0].first, lines[1]) << Describe(validation);
+    EXPECT_NE(reported[0].second.find(also + std::to_string(lines[0]) + ")"), std::string::npos)
+        << reported[0].second;
+    EXPECT_EQ(reported[1].first, lines[2]) << Describe(validation);
+    EXPECT_NE(reported[1].second.find(also + std::to_string(lines[param.thirdRepeats - 1]) + ")"),
+              std::string::npos)
+        << reported[1].second;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Duplicates, ThriceDefinedTest,
+    ::testing::Values(
+        ThriceDefined{"ProductType", In::Products, "<ProductType id=\"magasep\"", "/>",
+                      "Magasépítés", "Második", "Harmadik",
+                      "the product type identifier is given twice"},
+        ThriceDefined{"ProductFamily", In::Products, "<Family id=\"fal\"", "/>", "Falazóblokkok",
+                      "Második", "Harmadik", "the product family identifier is given twice"},
+        ThriceDefined{"Product", In::Products, "<Product id=\"k20\"", "/>", "Kémény 20", "Második",
+                      "Harmadik", "the product identifier is given twice"},
+        ThriceDefined{"Variation", In::Products, "<ProductVariation variation_ID=\"k20-1\"",
+                      "</ProductVariation>", "<thickness>20", "<thickness>21", "<thickness>22",
+                      "the variation identifier is given twice"},
+        // References find the one read last, so the third repeats the second.
+        ThriceDefined{"Idx", In::Attributes, "<BuildingMaterial Idx=\"1\"", "</BuildingMaterial>",
+                      "Name=\"Tégla\"", "Name=\"Második\"", "Name=\"Harmadik\"",
+                      "Idx 1 is given twice among the building materials", 2},
+        ThriceDefined{"Name", In::Attributes, "<BuildingMaterial Idx=\"1\"", "</BuildingMaterial>",
+                      "Idx=\"1\"", "Idx=\"2\"", "Idx=\"3\"",
+                      "the name is given twice among the building materials"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bpm::testing

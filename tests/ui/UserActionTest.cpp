@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "catalogue/ProductType.hpp"
@@ -122,6 +126,34 @@ TEST_F(UserActionTest, TheCategoryButtonsSelectTheirTypesInButtonOrder) {
     automation::Click(*dialog, items::CategoryButton(4));
     automation::Click(*dialog, items::CategoryButton(5));
     EXPECT_EQ(controller->GetProductType()->id, L"kemeny");
+}
+
+// The run sequence destroys the dialog first; the controller may still be driven afterwards and
+// must not call the dialog back. The dialog lives in storage of the test's own, wiped once it
+// is destroyed, so that a notification that still reaches it fails at once instead of reading
+// a freed object that happens to look intact.
+TEST_F(SmallCatalogueTest, AControllerThatOutlivesItsDialogNotifiesNothing) {
+    controller = std::make_unique<brenk::ApplicationController>();
+    struct alignas(brenk::MainDialog) Storage {
+        std::byte bytes[sizeof(brenk::MainDialog)];
+    };
+    const auto storage = std::make_unique<Storage>();
+    auto* shown = new (storage->bytes) brenk::MainDialog(*controller);
+    automation::Pick(*shown, items::ProductList, 3);
+    ASSERT_EQ(controller->GetProduct(), ProductNamed(L"P44"));
+    shown->~MainDialog();
+    std::memset(storage->bytes, 0, sizeof storage->bytes);
+
+    controller->SelectCategory(2);
+    controller->SelectCategory(0);
+    controller->SelectProduct(ProductNamed(L"P30"));
+    controller->SelectColorFilter(controller->GetColorFilters().back(), true);
+    controller->SelectLayoutFilter(controller->GetLayoutFilters().back(), true);
+    controller->SelectVariation(VariationNamed(L"V30c"));
+    controller->SelectProduct(nullptr);
+    EXPECT_EQ(controller->GetProductType()->id, L"magasep");
+    EXPECT_EQ(controller->GetProduct(), nullptr);
+    EXPECT_EQ(controller->GetVariation(), nullptr);
 }
 
 }  // namespace

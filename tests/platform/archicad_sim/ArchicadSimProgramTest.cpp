@@ -244,5 +244,77 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRun{"WindowWithoutDisplay", {}, "There is no display to show the window on"}),
     [](const ::testing::TestParamInfo<RefusedRun>& info) { return info.param.name; });
 
+// A script that fails and a script of what came before its fault: the lines after the fault
+// must leave the host as the shorter script does.
+struct StoppedScript {
+    std::string name;
+    std::string script;
+    std::string before;   // the lines that run before the fault
+    std::string message;  // after "<script>: "
+};
+
+void PrintTo(const StoppedScript& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class StoppedScriptTest : public ArchicadSimProgramTest,
+                          public ::testing::WithParamInterface<StoppedScript> {
+protected:
+    struct Outcome {
+        ProgramResult result;
+        std::string calls;
+    };
+
+    Outcome Played(const std::string& script, const std::string& name) const {
+        const std::string log = (folder / (name + ".log")).string();
+        Outcome outcome{RunScript(script, {"--log", log}), ""};
+        outcome.calls = ReadText(log);
+        return outcome;
+    }
+};
+
+constexpr char kCreateWall[] = "menu 31666\npick 13 2\npick 18 1\npick 20 1\nclick 1\n";
+
+TEST_P(StoppedScriptTest, TheLinesAfterTheFaultDoNothingAndTheFirstFaultIsReported) {
+    const Outcome stopped = Played(GetParam().script, "stopped");
+    const Outcome before = Played(GetParam().before, "before");
+    ASSERT_EQ(before.result.exitCode, 0) << before.result.err;
+    EXPECT_EQ(stopped.result.exitCode, 2);
+    const std::string prefix = (folder / "session.script").string() + ": ";
+    EXPECT_THAT(stopped.result.err, HasSubstr(prefix + GetParam().message + "\n"));
+    EXPECT_EQ(stopped.result.err.find(prefix), stopped.result.err.rfind(prefix))
+        << "one fault is reported: " << stopped.result.err;
+
+    EXPECT_EQ(stopped.calls, before.calls);
+    const Json document = Json::parse(stopped.result.out);
+    const Json expected = Json::parse(before.result.out);
+    EXPECT_EQ(document["project"], expected["project"]);
+    EXPECT_EQ(document["report"], expected["report"]);
+    EXPECT_EQ(document["shell"], expected["shell"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, StoppedScriptTest,
+    ::testing::Values(
+        StoppedScript{"ClickBeforeAnyMenu", std::string("click 1\n") + kCreateWall + "menu 31668\n",
+                      "", "line 1: click: no dialog is open"},
+        StoppedScript{"UnknownCommand", std::string("menu 31667\n") + kCreateWall, "",
+                      "line 1: menu 31667: the add-on registered no such command (registered: "
+                      "31666, 31668)"},
+        StoppedScript{"UnreadableLine", std::string("menu 31668\nklick 1\n") + kCreateWall,
+                      "menu 31668\n",
+                      "line 2: unknown action \"klick\" (menu, click, pick, dialog or "
+                      "screenshot)"},
+        // The dialog is closed as its window would be; the create and the manual never come.
+        StoppedScript{
+            "RefusedActInTheDialog",
+            "menu 31666\npick 13 2\nclick 25\npick 18 1\npick 20 1\nclick 1\nmenu 31668\n",
+            "menu 31666\npick 13 2\n",
+            std::string("line 3: ") + kDialog + ": no item 25 (it has 24)"},
+        // A second fault after the first is not reached.
+        StoppedScript{"TwoFaults", "menu 31666\nclick 26\nklick 1\nmenu 31667\n", "menu 31666\n",
+                      std::string("line 2: ") + kDialog + ": no item 26 (it has 24)"}),
+    [](const ::testing::TestParamInfo<StoppedScript>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace bpm::testing

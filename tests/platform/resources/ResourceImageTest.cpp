@@ -180,6 +180,29 @@ const std::vector<BrokenImage> kBrokenImages = {
      "unknown kind 77"},
     {"UnknownType", [] { return WithRaw(static_cast<ResourceType>(0x41424344), {}); },
      "ABCD 1 has a type this host does not know"},
+    // Each entry's data would read: only the table shows the fault.
+    {"SameEntryTwice",
+     [] {
+         ResourceImageWriter writer;
+         writer.AddStrings(10, {"egy"});
+         writer.AddStrings(11, {"kettő"});
+         auto bytes = writer.Finish();
+         PutU32(bytes, 12 + 16 + 4, 10);
+         return bytes;
+     },
+     "twice (STR# 10)"},
+    {"SameEntryTwiceLaterInTheTable",
+     [] {
+         ResourceImageWriter writer;
+         writer.AddImage(ResourceType::Icon, 7, Bytes("icon"));
+         writer.AddStrings(5, {"öt"});
+         writer.AddStrings(6, {"hat"});
+         auto bytes = writer.Finish();
+         // Icons sort before strings: the third entry, strings 6, becomes strings 5.
+         PutU32(bytes, 12 + 2 * 16 + 4, 5);
+         return bytes;
+     },
+     "twice (STR# 5)"},
 };
 
 void PrintTo(const BrokenImage& image, std::ostream* out) {

@@ -124,6 +124,37 @@ TEST_F(DesktopTest, DesktopModeOpensAddressesAsTheyAreAndPathsAsFiles) {
     EXPECT_EQ(shell::Requests().size(), 3U);
 }
 
+// A drive letter and its colon look like a one-letter scheme; such a path is still a file.
+TEST_F(DesktopTest, DesktopModeOpensPathsWithADriveLetterAsFilesAndSchemesAsAddresses) {
+    const std::vector<const char*> schemes = {"c", "d", "mailto", "ab"};
+    for (const char* scheme : schemes) {
+        QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+    }
+    shell::SetDesktopMode(true);
+    struct Case {
+        std::wstring target;
+        QUrl opened;
+    };
+    const std::vector<Case> cases = {
+        {L"C:/Brenk/K\u00e9zik\u00f6nyv.pdf",
+         QUrl::fromLocalFile(QString::fromUtf8("C:/Brenk/Kézikönyv.pdf"))},
+        {L"c:/brenk/a.pdf", QUrl::fromLocalFile(QStringLiteral("c:/brenk/a.pdf"))},
+        {L"D:\\Brenk\\a.pdf", QUrl::fromLocalFile(QStringLiteral("D:\\Brenk\\a.pdf"))},
+        {L"C:", QUrl::fromLocalFile(QStringLiteral("C:"))},
+        {L"mailto:info@brenk.hu", QUrl(QStringLiteral("mailto:info@brenk.hu"))},
+        {L"ab:c", QUrl(QStringLiteral("ab:c"))},
+    };
+    for (const Case& each : cases) {
+        catcher.opened.clear();
+        EXPECT_GT(Open(each.target), 32);
+        EXPECT_EQ(catcher.opened, std::vector<QUrl>{each.opened})
+            << QString::fromStdWString(each.target).toStdString();
+    }
+    for (const char* scheme : schemes) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+}
+
 }  // namespace
 }  // namespace bpm::testing
 
