@@ -48,6 +48,13 @@ std::string JpegWithDamagedScan() {
     return bytes;
 }
 
+// The sample's JPEG with stray bytes between two of its segments.
+std::string JpegWithStrayBytes() {
+    std::string bytes = Jpeg();
+    bytes.insert(bytes.find("\xFF\xDA"), "xyz");
+    return bytes;
+}
+
 // A JPEG start, a frame header and the end, without a scan.
 std::string JpegWithoutScan() {
     const std::string bytes = Jpeg();
@@ -109,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"LargestPng", [] { return GreyPng(4096, 3906); }, ImageFormat::Png, nullptr},
         ImageCase{"JpegWithDamagedScan", JpegWithDamagedScan, ImageFormat::Jpeg,
                   "its scan does not decode: Corrupt JPEG data"},
+        ImageCase{"JpegWithStrayBytes", JpegWithStrayBytes, ImageFormat::Jpeg,
+                  "its segments are damaged: Corrupt JPEG data: 3 extraneous bytes"},
         ImageCase{"JpegWithoutScan", JpegWithoutScan, ImageFormat::Jpeg,
                   "it ends before its first scan"},
         ImageCase{"TextByContent", [] { return std::string("not an image"); },

@@ -152,6 +152,8 @@ struct JpegRead {
     jpeg_decompress_struct jpeg{};
     std::jmp_buf jump{};
     bool ended = false;                           // the data ended before the end marker
+    bool scanning = false;                        // past the segments before the first scan
+    bool corruptInScan = false;                   // where the first damage was
     std::array<char, JMSG_LENGTH_MAX> corrupt{};  // the first warning of damaged data
     std::array<char, JMSG_LENGTH_MAX> error{};    // the message that stopped it
     int errorCode = 0;
@@ -185,6 +187,7 @@ void JpegMessage(j_common_ptr jpeg, int level) {
         case JWRN_NOT_SEQUENTIAL:
             if (read.corrupt[0] == '\0') {
                 jpeg->err->format_message(jpeg, read.corrupt.data());
+                read.corruptInScan = read.scanning;
             }
             break;
         default:
@@ -206,6 +209,7 @@ bool DecodeJpeg(std::string_view bytes, JpegRead& read) {
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&jpeg, TRUE);
+    read.scanning = true;
     // The coded data is read in full either way; the pixels need not be exact.
     jpeg.dct_method = JDCT_IFAST;
     jpeg.do_fancy_upsampling = FALSE;
@@ -238,7 +242,8 @@ std::optional<std::string> JpegFault(std::string_view bytes,
         return "libjpeg does not decode it: " + std::string(read.error.data());
     }
     if (read.corrupt[0] != '\0') {
-        return "its scan does not decode: " + std::string(read.corrupt.data());
+        return (read.corruptInScan ? "its scan does not decode: " : "its segments are damaged: ") +
+               std::string(read.corrupt.data());
     }
     return std::nullopt;
 }
