@@ -5,7 +5,10 @@
 //   QIcons), run after run in one process; goal: at most 1.5 times that floor, and one frame;
 // - the same pick cold (each variation icon read and decoded), beside decoding the same files
 //   with QImage alone;
-// - building the dialog on the sample catalogue until it is filled.
+// - building the dialog on the sample catalogue until it is filled;
+// - in fresh processes, the peak memory of opening the shown dialog on the sample with twelve of
+//   the icons it shows first made 7000 x 4500 PNGs, against opening it on the sample itself;
+//   goal: at most 1.5 times.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include <QListWidget>
 #include <QString>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -25,8 +29,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/FreshRun.hpp"
+#include "bench/OversizedIcons.hpp"
 #include "bench/PickCatalogue.hpp"
 #include "bench/RecordingReporter.hpp"
+#include "catalogue/ProductFamily.hpp"
 #include "controller/ApplicationController.hpp"
 #include "platform/dg/Application.hpp"
 #include "platform/dg/Automation.hpp"
@@ -41,6 +48,8 @@
 
 namespace {
 
+using brenk::bench::FreshRun;
+using brenk::bench::OversizedIcons;
 using brenk::bench::PickCatalogue;
 using brenk::bench::RecordingReporter;
 using brenk::bench::Verdict;
@@ -49,6 +58,7 @@ namespace items = brenk::resources::main_dialog;
 
 constexpr double kFloorRatioGoal = 1.5;
 constexpr double kFrameSeconds = 0.016;
+constexpr double kIconMemoryGoal = 1.5;
 
 // A simulated ArchiCAD hosting the add-on in a catalogue folder, installed while it lives.
 class AddOnHost {
@@ -199,6 +209,27 @@ void OpenOnSample(benchmark::State& state) {
     }
 }
 
+// The peak memory of opening the dialog, with the oversized icons and without.
+void PrintIconMemory(const OversizedIcons& oversized) {
+    constexpr int kRuns = 3;
+    const std::filesystem::path sample = std::filesystem::path(BPM_SOURCE_DIR) / "data" / "sample";
+    const auto plain = FreshRun::Measure({"open", sample.string()}, kRuns);
+    const auto large = FreshRun::Measure({"open", oversized.Folder().string()}, kRuns);
+    const double ratio = plain.peakBytes > 0 ? static_cast<double>(large.peakBytes) /
+                                                   static_cast<double>(plain.peakBytes)
+                                             : 0.0;
+    std::printf(
+        "Opening the shown dialog and picking each product of its family, in a fresh process "
+        "(largest of %d runs; %d entries with an icon of their own of %d x %d pixels, %.0f KB):\n",
+        kRuns, oversized.Shown(), OversizedIcons::Width, OversizedIcons::Height,
+        static_cast<double>(oversized.FileBytes()) / 1e3);
+    std::printf("  sample icons: peak %.1f MB, %.0f ms; oversized icons: peak %.1f MB, %.0f ms\n",
+                static_cast<double>(plain.peakBytes) / 1e6, plain.seconds * 1e3,
+                static_cast<double>(large.peakBytes) / 1e6, large.seconds * 1e3);
+    std::printf("  ratio %.2f (goal at most %.1f: %s)\n", ratio, kIconMemoryGoal,
+                Verdict(ratio > 0 && ratio <= kIconMemoryGoal));
+}
+
 void PrintGoals(const RecordingReporter& reporter) {
     const double dialog = reporter.Seconds("WarmPick/Dialog");
     const double floor = reporter.Seconds("WarmPick/QtFloor");
@@ -222,15 +253,51 @@ void PrintGoals(const RecordingReporter& reporter) {
 
 }  // namespace
 
+// The work of one fresh run (see FreshRun): with the dialog manager's application started,
+// nothing, or the dialog opened and shown on a catalogue folder.
+int FreshRunOf(const std::string& work, const char* folder) {
+    DG::EnsureApplication();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    if (work == "open" && folder != nullptr) {
+        try {
+            const AddOnHost host(folder);
+            brenk::ApplicationController controller;
+            brenk::MainDialog dialog(controller);
+            // Every product of the family it opens on, so that each one's variations show.
+            WhileShown(dialog, [&dialog, &controller] {
+                QApplication::processEvents();
+                const auto count = controller.GetProductFamily()->GetChildren().size();
+                for (std::size_t entry = 1; entry <= count; ++entry) {
+                    automation::Pick(dialog, items::ProductList, static_cast<short>(entry));
+                    QApplication::processEvents();
+                }
+            });
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
+    } else if (work != "nothing") {
+        return 1;
+    }
+    FreshRun::Print(std::chrono::duration<double>(Clock::now() - start).count());
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == FreshRun::kArgument) {
+        return FreshRunOf(argv[2], argc >= 4 ? argv[3] : nullptr);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
     DG::EnsureApplication();
     std::unique_ptr<PickCatalogue> catalogue;
+    std::unique_ptr<OversizedIcons> oversized;
     try {
         catalogue = std::make_unique<PickCatalogue>();
+        oversized = std::make_unique<OversizedIcons>();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Cannot write the benchmark catalogue: %s\n", error.what());
         return 1;
@@ -248,5 +315,8 @@ int main(int argc, char** argv) {
     timeOn("ColdPick/Dialog", ColdPickDialog);
     timeOn("ColdPick/QImageDecode", DecodeQImage);
     benchmark::RegisterBenchmark("Open/Sample", OpenOnSample)->Unit(benchmark::kMillisecond);
-    return brenk::bench::RunBenchmarks(PrintGoals);
+    return brenk::bench::RunBenchmarks([&oversized](const RecordingReporter& reporter) {
+        PrintGoals(reporter);
+        PrintIconMemory(*oversized);
+    });
 }

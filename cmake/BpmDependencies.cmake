@@ -6,6 +6,11 @@ find_package(utf8cpp REQUIRED)
 find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
+# brenk-pm validate decodes icons with the image libraries themselves, without Qt (zlib comes
+# with libpng; the tests write their own PNG files with it).
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(ZLIB REQUIRED)
 # Only the host substitutes for the dialog manager, the graphics libraries and the shell use Qt.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 

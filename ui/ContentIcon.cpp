@@ -1,35 +1,48 @@
 #include "ui/ContentIcon.hpp"
 
-#include <boost/algorithm/string/case_conv.hpp>
-#include <boost/algorithm/string/predicate.hpp>
 #include <cstddef>
 #include <glm/vec2.hpp>
+#include <iostream>
+#include <optional>
 
+#include "icon_rules/ImageHeader.hpp"
 #include "platform/graphics/NativeImage.hpp"
 
 namespace valkor::ac::dgx {
 
-int ImageEncodingOf(const std::string& path) {
-    const std::string lower = boost::algorithm::to_lower_copy(path);
-    if (boost::algorithm::ends_with(lower, ".png")) {
-        return NewDisplay::NativeImage::PngEncoding;
+namespace {
+
+std::optional<glm::dvec2> SizeOf(const valkor::TypeErasedKey& sizeKey) {
+    if (sizeKey.IsEmpty()) {
+        return std::nullopt;
     }
-    if (boost::algorithm::ends_with(lower, ".jpg") || boost::algorithm::ends_with(lower, ".jpeg")) {
-        return NewDisplay::NativeImage::JpegEncoding;
+    // A reference cast, so that a key of another type throws std::bad_cast.
+    return dynamic_cast<const valkor::TypeErasedKey::Model<glm::dvec2>&>(sizeKey.GetConcept())
+        .Value();
+}
+
+}  // namespace
+
+int ImageEncodingOf(const std::string& path) {
+    switch (valkor::icons::FormatOfName(path)) {
+        case valkor::icons::ImageFormat::Png:
+            return NewDisplay::NativeImage::PngEncoding;
+        case valkor::icons::ImageFormat::Jpeg:
+            return NewDisplay::NativeImage::JpegEncoding;
+        case valkor::icons::ImageFormat::ByContent:
+            break;
     }
     return NewDisplay::NativeImage::OtherEncoding;
 }
 
 ContentIcon::ContentIcon(const std::string& path, const valkor::TypeErasedKey& sizeKey)
     : valkor::ApplicationContentObject(path),
-      IconData(GetContent(), static_cast<std::size_t>(GetSize()), ImageEncodingOf(path)) {
-    if (sizeKey.IsEmpty()) {
-        return;
+      IconData(GetContent(), static_cast<std::size_t>(GetSize()), ImageEncodingOf(path),
+               SizeOf(sizeKey)) {
+    if (const auto& refused = GetRefusedSize()) {
+        std::cerr << "Icon too large to show: " << refused->width << " × " << refused->height
+                  << ": " << path << std::endl;
     }
-    // A reference cast, so that a key of another type throws std::bad_cast.
-    const auto& size =
-        dynamic_cast<const valkor::TypeErasedKey::Model<glm::dvec2>&>(sizeKey.GetConcept());
-    FitInto(size.Value().x, size.Value().y);
 }
 
 }  // namespace valkor::ac::dgx

@@ -21,6 +21,8 @@ public:
     // "NOT FOUND: " and the path to standard error. `sizeKey` is empty (the image's own size)
     // or holds a glm::dvec2 (most width, most height) to shrink the image into; a key of any
     // other type throws std::bad_cast. Throws utf8::exception for a path that is not UTF-8.
+    // A picture too large to show is not decoded (GetRefusedSize) and writes "Icon too large to
+    // show: W × H: " and the path to standard error.
     ContentIcon(const std::string& path, const valkor::TypeErasedKey& sizeKey);
 };
 

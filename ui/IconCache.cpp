@@ -66,7 +66,9 @@ std::shared_ptr<IIconOwner> IconCache::GetContentIcon(const std::string& name,
     // dialog or never end.
     std::error_code error;
     const std::filesystem::path file = FileSystemPath(path);
-    if (!std::filesystem::is_regular_file(file, error)) {
+    // The name alone stays inside; a link on the way may still lead out.
+    if (!std::filesystem::is_regular_file(file, error) ||
+        !valkor::icons::ResolvesInside(file, FileSystemPath(folder + "/Icons"))) {
         std::cerr << "NOT FOUND: " << path << std::endl;
         return nullptr;
     }
@@ -76,7 +78,7 @@ std::shared_ptr<IIconOwner> IconCache::GetContentIcon(const std::string& name,
         return nullptr;
     }
     auto icon = std::make_shared<ContentIcon>(path, sizeKey);
-    if (icon->GetSize() < 1 || icon->GetContent() == nullptr) {
+    if (icon->GetSize() < 1 || icon->GetContent() == nullptr || icon->GetRefusedSize()) {
         return nullptr;
     }
     icons.emplace(Key{name, sizeKey}, icon);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "icon_rules/IconLimits.hpp"
 #include "support/TypeErasedKey.hpp"
 #include "ui/ContentIcon.hpp"
 #include "ui/IIconOwner.hpp"
@@ -20,8 +21,7 @@ namespace valkor::ac::dgx {
 // Lookups that give no icon are not kept: a later request tries the file again.
 class IconCache {
 public:
-    // Files this large or larger are not read: one catalogue image must not exhaust memory.
-    static constexpr std::uintmax_t MaxFileSize = 16U * 1024U * 1024U;
+    static constexpr std::uintmax_t MaxFileSize = valkor::icons::MaxFileSize;
 
     // `addOnFolder` is the add-on module's folder, UTF-8, without a trailing separator.
     explicit IconCache(std::string addOnFolder);
@@ -29,9 +29,10 @@ public:
     // The icon of the catalogue's file name `name` (UTF-8, relative to the "Icons" folder),
     // shrunk to fit `size` (width, height) when one is given. Empty, with one line naming the
     // file on standard error, when the file cannot give an icon: a name that would leave the
-    // folder (a ".." component, an absolute path, a drive, a backslash) or is not UTF-8, and a
-    // file that is missing, no regular file or empty ("NOT FOUND: " and the path), or of
-    // MaxFileSize or more.
+    // folder (a ".." component, an absolute path, a drive, a backslash) or is not UTF-8, a file
+    // that is missing, no regular file, empty or (through a link) outside the folder ("NOT
+    // FOUND: " and the path), of MaxFileSize or more, or whose header makes it too large to
+    // show (ContentIcon). None of these is kept: a later request tries the file again.
     std::shared_ptr<IIconOwner> GetContentIcon(const std::string& name,
                                                const std::optional<glm::dvec2>& size = {});
 

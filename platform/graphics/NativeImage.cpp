@@ -3,7 +3,10 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <QSize>
+#include <optional>
 
+#include "icon_rules/IconLimits.hpp"
 #include "platform/graphics/NativeContext.hpp"
 #include "platform/graphics/qt/NativeImageData.hpp"
 
@@ -11,7 +14,9 @@ namespace NewDisplay {
 
 namespace {
 
-QImage Decode(const void* bytes, std::size_t size, int encoding) {
+// `scaled`: the size to decode to, or nothing for the picture's own.
+QImage Decode(const void* bytes, std::size_t size, int encoding,
+              const std::optional<QSize>& scaled = std::nullopt) {
     const char* format = nullptr;
     switch (encoding) {
         case NativeImage::PngEncoding:
@@ -38,7 +43,22 @@ QImage Decode(const void* bytes, std::size_t size, int encoding) {
     // A named encoding is that encoding: Qt would otherwise fall back on the content.
     reader.setDecideFormatFromContent(format == nullptr);
     reader.setAutoDetectImageFormat(format == nullptr);
-    return reader.read();
+    // Formats whose header the icon rules do not read are held to the same limits here.
+    const QSize own = reader.size();
+    if (own.isValid() &&
+        valkor::icons::IsTooLargeToShow(
+            {static_cast<std::uint32_t>(own.width()), static_cast<std::uint32_t>(own.height())})) {
+        return {};
+    }
+    if (scaled) {
+        reader.setScaledSize(*scaled);
+    }
+    QImage image = reader.read();
+    // A reader that cannot scale as it decodes gives the picture at its own size.
+    if (scaled && !image.isNull() && image.size() != *scaled) {
+        image = image.scaled(*scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
 }
 
 }  // namespace
@@ -47,6 +67,14 @@ NativeImage::NativeImage() : data(std::make_unique<Data>()) {}
 
 NativeImage::NativeImage(const void* bytes, std::size_t size, int encoding)
     : data(std::make_unique<Data>(Data{Decode(bytes, size, encoding)})) {}
+
+NativeImage::NativeImage(const void* bytes, std::size_t size, int encoding, std::int32_t width,
+                         std::int32_t height)
+    : data(std::make_unique<Data>()) {
+    if (width >= 1 && height >= 1) {
+        data->image = Decode(bytes, size, encoding, QSize(width, height));
+    }
+}
 
 NativeImage::NativeImage(std::int32_t width, std::int32_t height, const NativeImage& /*sameKindAs*/)
     : data(std::make_unique<Data>()) {

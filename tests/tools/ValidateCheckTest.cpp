@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/common/PngBytes.hpp"
 #include "tests/tools/ValidateFixture.hpp"
 
 namespace bpm::testing {
@@ -328,6 +329,13 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      ProblemKind::File, Severity::Error, In::Products, "<variation_icon>",
                      "is 16 MB; icons must be under 16 MB"},
+        // The dialog would show no icon for it, though the file is small and whole.
+        PlantedFault{
+            "IconTooLargeToShow",
+            [](ValidateFixture& fixture) { fixture.icons["valtozat.png"] = GreyPng(4097, 1); },
+            ProblemKind::File, Severity::Error, In::Products, "<variation_icon>",
+            "the icon file \"Icons/valtozat.png\" is 4097 × 1 pixels; the dialog shows "
+            "no icon over 4096 × 4096 pixels or 16 megapixels"},
         PlantedFault{"IconThatNothingNames",
                      [](ValidateFixture& fixture) {
                          fixture.icons["regi.png"] = fixture.icons["tipus.png"];

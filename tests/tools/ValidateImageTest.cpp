@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/common/PngBytes.hpp"
 #include "tests/common/TempFolder.hpp"
 #include "tests/common/TestFiles.hpp"
 #include "tools/brenk_pm/validate/ImageDecoding.hpp"
@@ -37,6 +38,28 @@ std::string Png() {
 
 std::string Jpeg() {
     return SampleIcon("termek_mb-fb-30.jpg");
+}
+
+// The sample's JPEG with a restart marker where its scan expects none.
+std::string JpegWithDamagedScan() {
+    std::string bytes = Jpeg();
+    const std::size_t scan = bytes.find("\xFF\xDA");
+    bytes.replace(scan + 40, 2, "\xFF\xD3");
+    return bytes;
+}
+
+// The sample's JPEG with stray bytes between two of its segments.
+std::string JpegWithStrayBytes() {
+    std::string bytes = Jpeg();
+    bytes.insert(bytes.find("\xFF\xDA"), "xyz");
+    return bytes;
+}
+
+// A JPEG start, a frame header and the end, without a scan.
+std::string JpegWithoutScan() {
+    const std::string bytes = Jpeg();
+    const std::size_t scan = bytes.find("\xFF\xDA");
+    return bytes.substr(0, scan) + "\xFF\xD9";
 }
 
 class IconBytes : public ::testing::TestWithParam<ImageCase> {};
@@ -76,6 +99,27 @@ INSTANTIATE_TEST_SUITE_P(
                   ImageFormat::Jpeg, "ends before its end marker"},
         ImageCase{"JpegWithoutFrame", [] { return std::string("\xFF\xD8\xFF\xD9", 4); },
                   ImageFormat::Jpeg, "it ends before its frame header"},
+        ImageCase{"PngCutInItsData", [] { return Png().substr(0, Png().size() / 2); },
+                  ImageFormat::Png, "it ends before its IEND chunk"},
+        ImageCase{"PngClaimingMoreThanItsData",
+                  [] { return WithHeaderSize(GreyPng(10, 10), 10, 20); }, ImageFormat::Png,
+                  "its compressed image data does not inflate to the 10 × 20 pixels its header "
+                  "gives"},
+        ImageCase{"PngHoldingMoreThanItsHeader",
+                  [] { return WithHeaderSize(GreyPng(10, 20), 10, 10); }, ImageFormat::Png,
+                  "does not inflate to the 10 × 10 pixels"},
+        ImageCase{"PngTooLargeToShow", [] { return GreyPng(4097, 1); }, ImageFormat::Png,
+                  "its header gives 4097 × 1 pixels, more than an icon may have"},
+        ImageCase{"PngClaimingHugeSize",
+                  [] { return WithHeaderSize(GreyPng(2, 2), 100000, 100000); },
+                  ImageFormat::ByContent, "its header gives 100000 × 100000 pixels"},
+        ImageCase{"LargestPng", [] { return GreyPng(4096, 3906); }, ImageFormat::Png, nullptr},
+        ImageCase{"JpegWithDamagedScan", JpegWithDamagedScan, ImageFormat::Jpeg,
+                  "its scan does not decode: Corrupt JPEG data"},
+        ImageCase{"JpegWithStrayBytes", JpegWithStrayBytes, ImageFormat::Jpeg,
+                  "its segments are damaged: Corrupt JPEG data: 3 extraneous bytes"},
+        ImageCase{"JpegWithoutScan", JpegWithoutScan, ImageFormat::Jpeg,
+                  "it ends before its first scan"},
         ImageCase{"TextByContent", [] { return std::string("not an image"); },
                   ImageFormat::ByContent, "no image the host's image library reads"}),
     [](const auto& info) { return std::string(info.param.name); });

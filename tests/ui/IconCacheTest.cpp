@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <filesystem>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <iostream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/dg/Application.hpp"
 #include "support/TypeErasedKey.hpp"
+#include "tests/common/PngBytes.hpp"
 #include "tests/common/TempFolder.hpp"
 #include "tests/common/TestFiles.hpp"
 #include "tests/platform/TestPictures.hpp"
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, IconFitTest,
                                            FitCase{"LargerBox", 300, 300, 200, 100},
                                            FitCase{"ExactBox", 200, 100, 200, 100},
                                            FitCase{"FamilyPopUp", 350, 46, 92, 46},
-                                           FitCase{"NarrowAndLow", 50, 10, 20, 10}),
+                                           FitCase{"NarrowAndLow", 50, 10, 20, 10},
+                                           FitCase{"TooThinToShow", 1, 100, 0, 0}),
                          [](const ::testing::TestParamInfo<FitCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -205,6 +208,75 @@ TEST_F(IconCacheTest, FilesOf16MegabytesOrMoreAreNotRead) {
     const auto icon = cache.GetContentIcon("huge.png");
     ASSERT_TRUE(icon);
     EXPECT_TRUE(icon->GetIcon().IsEmpty());
+}
+
+// The sample's JPEG with its frame header claiming 65535 x 65535 pixels.
+std::string JpegClaimingHugeSize() {
+    std::string bytes =
+        ReadWholeFile(std::string(BPM_SOURCE_DIR) + "/data/sample/Icons/termek_ke-ej-16.jpg");
+    const std::size_t frame = bytes.find("\xFF\xC0");
+    bytes.replace(frame + 5, 4, "\xFF\xFF\xFF\xFF");
+    return bytes;
+}
+
+struct LargeCase {
+    const char* name;
+    const char* file;
+    std::function<std::string()> bytes;
+    const char* size;  // as the line gives it
+};
+
+class IconTooLargeTest : public IconCacheTest, public ::testing::WithParamInterface<LargeCase> {};
+
+TEST_P(IconTooLargeTest, IsRefusedByItsHeaderAtAnySize) {
+    const LargeCase& large = GetParam();
+    WriteTextFile(icons / large.file, large.bytes());
+    const std::string line =
+        std::string("Icon too large to show: ") + large.size + ": " + PathOf(large.file) + "\n";
+    EXPECT_EQ(cache.GetContentIcon(large.file), nullptr);
+    EXPECT_EQ(cache.GetContentIcon(large.file, glm::dvec2(92, 46)), nullptr);
+    // Nothing is kept: each request reads the file again and says so again.
+    EXPECT_EQ(errors.Take(), line + line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, IconTooLargeTest,
+    ::testing::Values(
+        // A file of a few bytes can claim a picture of gigabytes.
+        LargeCase{"PngClaimingHugeSize", "claim.png",
+                  [] { return WithHeaderSize(GreyPng(2, 2), 100000, 100000); }, "100000 × 100000"},
+        LargeCase{"JpegClaimingHugeSize", "claim.jpg", JpegClaimingHugeSize, "65535 × 65535"},
+        LargeCase{"WiderThanAllowed", "wide-line.png", [] { return GreyPng(4097, 1); }, "4097 × 1"},
+        LargeCase{"MorePixelsThanAllowed", "many.png", [] { return GreyPng(4096, 3907); },
+                  "4096 × 3907"}),
+    [](const ::testing::TestParamInfo<LargeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(IconCacheTest, ALargePictureWithinTheLimitsIsShownAtTheSizeAsked) {
+    WriteTextFile(icons / "large.png", GreyPng(4000, 2000));
+    const auto fitted = cache.GetContentIcon("large.png", glm::dvec2(92, 46));
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->GetIcon().GetWidth(), 92);
+    EXPECT_EQ(fitted->GetIcon().GetHeight(), 46);
+    // The largest picture allowed, at its own size (as list views show it).
+    WriteTextFile(icons / "most.png", GreyPng(4096, 3906));
+    const auto natural = cache.GetContentIcon("most.png");
+    ASSERT_TRUE(natural);
+    EXPECT_EQ(natural->GetIcon().GetWidth(), 4096);
+    EXPECT_EQ(natural->GetIcon().GetHeight(), 3906);
+    EXPECT_EQ(errors.Text(), "");
+}
+
+TEST_F(IconCacheTest, ALinkLeadingOutOfTheFolderGivesNoIcon) {
+    WriteTextFile(folder / "secret.png", Encoded(Filled(10, 10, QColor(0, 0, 0))));
+    std::filesystem::create_symlink("../secret.png", icons / "out.png");
+    std::filesystem::create_symlink(folder.Path(), icons / "up");
+    std::filesystem::create_symlink("wide.png", icons / "same.png");
+    EXPECT_EQ(cache.GetContentIcon("out.png"), nullptr);
+    EXPECT_EQ(cache.GetContentIcon("up/secret.png", glm::dvec2(92, 46)), nullptr);
+    EXPECT_EQ(errors.Take(),
+              "NOT FOUND: " + PathOf("out.png") + "\nNOT FOUND: " + PathOf("up/secret.png") + "\n");
+    // A link that stays inside is followed.
+    EXPECT_EQ(WidthOf("same.png"), 200);
 }
 
 TEST_F(IconCacheTest, OnlyRegularFilesAreRead) {

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/graphics/NativeContext.hpp"
 #include "platform/graphics/NativeImage.hpp"
@@ -96,14 +97,45 @@ TEST(NativeImageTest, ANewImageOfTheSameKindIsTransparent) {
 }
 
 // 200 x 100: red left half, blue right half.
-NativeImage Halves() {
+QImage HalvesPicture() {
     QImage image = Filled(200, 100, Qt::red);
     for (int y = 0; y < 100; ++y) {
         for (int x = 100; x < 200; ++x) {
             image.setPixelColor(x, y, Qt::blue);
         }
     }
-    return FromQImage(image);
+    return image;
+}
+
+NativeImage Halves() {
+    return FromQImage(HalvesPicture());
+}
+
+TEST(NativeImageTest, DecodesStraightToTheSizeAsked) {
+    for (const auto& [format, encoding] : {std::pair{"PNG", 1}, std::pair{"JPEG", 0}}) {
+        const std::string bytes = Encoded(HalvesPicture(), format);
+        const NativeImage image(bytes.data(), bytes.size(), encoding, 40, 20);
+        ASSERT_EQ(image.GetWidth(), 40) << format;
+        ASSERT_EQ(image.GetHeight(), 20) << format;
+        // The halves stay where they were (a JPEG's colours within its loss).
+        EXPECT_NEAR(PixelOf(image, 5, 10).red(), 255, 8) << format;
+        EXPECT_NEAR(PixelOf(image, 35, 10).blue(), 255, 8) << format;
+        EXPECT_NEAR(PixelOf(image, 35, 10).red(), 0, 8) << format;
+    }
+    const std::string png = Encoded(HalvesPicture(), "PNG");
+    EXPECT_TRUE(NativeImage(png.data(), png.size(), 1, 0, 20).IsEmpty());
+    EXPECT_TRUE(NativeImage(png.data(), png.size(), 0, 40, 20).IsEmpty()) << "PNG named JPEG";
+}
+
+TEST(NativeImageTest, APictureTooLargeForAnIconIsNotDecodedInAnyFormat) {
+    // BMP: a format whose header only the decoder reads.
+    for (const auto& [format, encoding] : {std::pair{"PNG", 1}, std::pair{"BMP", 2}}) {
+        const std::string large = Encoded(Filled(4097, 1, Qt::red), format);
+        EXPECT_TRUE(NativeImage(large.data(), large.size(), encoding).IsEmpty()) << format;
+        EXPECT_TRUE(NativeImage(large.data(), large.size(), encoding, 40, 1).IsEmpty()) << format;
+        const std::string allowed = Encoded(Filled(4096, 1, Qt::red), format);
+        EXPECT_EQ(NativeImage(allowed.data(), allowed.size(), encoding).GetWidth(), 4096) << format;
+    }
 }
 
 TEST(DrawImageTest, HalfScaleFillsAHundredByFifty) {

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "icon_rules/IconLimits.hpp"
+#include "icon_rules/ImageHeader.hpp"
 #include "support/WebAddress.hpp"
 #include "support/XmlQuery.hpp"
 #include "tools/brenk_pm/validate/ElementValues.hpp"
@@ -23,7 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kIconFolder[] = "Icons";
-constexpr std::uintmax_t kLargestIcon = 16U * 1024U * 1024U;
 
 // Every element that names an icon, by the icon's name in the catalogue.
 struct IconUse {
@@ -90,11 +91,6 @@ std::optional<fs::path> InsideIcons(const std::string& name) {
     return inside;
 }
 
-bool IsWithin(const fs::path& path, const fs::path& folder) {
-    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-    return end == folder.end() && rest != path.end();
-}
-
 std::string ReadAll(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -111,21 +107,28 @@ std::optional<std::string> IconFault(const fs::path& icons, const std::string& n
         return shown + " is missing";
     }
     // A link may lead out of the folder; nothing outside it is read.
-    const fs::path real = fs::weakly_canonical(path, error);
-    const fs::path folder = fs::weakly_canonical(icons, error);
-    if (error || !IsWithin(real, folder)) {
+    if (!valkor::icons::ResolvesInside(path, icons)) {
         return shown + " leads outside " + kIconFolder + "/";
     }
     const std::uintmax_t size = fs::file_size(path, error);
     if (error) {
         return shown + " cannot be read";
     }
-    if (size >= kLargestIcon) {
+    if (size >= valkor::icons::MaxFileSize) {
         return shown + " is " + std::to_string(size / (1024 * 1024)) +
                " MB; icons must be under 16 MB";
     }
     const ImageFormat format = FormatOfName(name);
-    if (const auto fault = ImageFault(ReadAll(path), format)) {
+    const std::string bytes = ReadAll(path);
+    // The dialog refuses these before decoding them (the rule is one for both).
+    if (const auto pixels = valkor::icons::ReadImageSize(bytes, format);
+        pixels && valkor::icons::IsTooLargeToShow(*pixels)) {
+        return shown + " is " + std::to_string(pixels->width) + " × " +
+               std::to_string(pixels->height) + " pixels; the dialog shows no icon over " +
+               std::to_string(valkor::icons::MaxSide) + " × " +
+               std::to_string(valkor::icons::MaxSide) + " pixels or 16 megapixels";
+    }
+    if (const auto fault = ImageFault(bytes, format)) {
         const std::string expected =
             format == ImageFormat::ByContent
                 ? std::string("an image")

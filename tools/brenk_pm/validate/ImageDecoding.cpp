@@ -1,235 +1,254 @@
 #include "tools/brenk_pm/validate/ImageDecoding.hpp"
 
+// Both libraries stop on an error by a long jump: the functions that call them set the jump
+// point and hold nothing with a destructor between it and the libraries' calls.
+#include <jerror.h>
+#include <jpeglib.h>
+#include <png.h>
+
 #include <array>
-#include <cctype>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
+
+#include "icon_rules/IconLimits.hpp"
 
 namespace brenk::validate {
 
 namespace {
 
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1A\n", 8);
+constexpr std::string_view kJpegStart("\xFF\xD8", 2);
 
-std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        value = (value << 8U) | static_cast<unsigned char>(bytes[at + i]);
-    }
-    return value;
+std::string SizeText(const valkor::icons::ImageSize& size) {
+    return std::to_string(size.width) + " × " + std::to_string(size.height);
 }
 
-std::uint32_t BigEndian16(std::string_view bytes, std::size_t at) {
-    return (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 8U) |
-           static_cast<unsigned char>(bytes[at + 1]);
-}
+// What libpng reported while decoding one file.
+struct PngRead {
+    std::string_view bytes;
+    std::size_t at = 0;
+    bool truncated = false;
+    std::string error;         // the message that stopped it
+    std::string inflateFault;  // a warning that the data does not fit the header
+    png_bytep row = nullptr;
+};
 
-// The CRC-32 of PNG chunks (ISO 3309, reflected polynomial 0xEDB88320).
-std::uint32_t Crc32(std::string_view data) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> entries{};
-        for (std::uint32_t n = 0; n < entries.size(); ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) {
-                c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1U) : c >> 1U;
-            }
-            entries[n] = c;
+// The messages by which libpng tells that the compressed data is not the header's image.
+bool IsInflateMessage(std::string_view message) {
+    for (const std::string_view part : {"compressed data", "compression data", "image data",
+                                        "Too many IDATs", "ADLER32", "Decompression error"}) {
+        if (message.find(part) != std::string_view::npos) {
+            return true;
         }
-        return entries;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFU;
-    for (const char byte : data) {
-        crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFFU] ^ (crc >> 8U);
     }
-    return crc ^ 0xFFFFFFFFU;
+    return false;
 }
 
-// The bit depths each PNG colour type allows.
-bool PngDepthFits(unsigned colourType, unsigned depth) {
-    switch (colourType) {
-        case 0:
-            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-        case 3:
-            return depth == 1 || depth == 2 || depth == 4 || depth == 8;
-        case 2:
-        case 4:
-        case 6:
-            return depth == 8 || depth == 16;
-        default:
-            return false;
+void PngError(png_structp png, png_const_charp message) {
+    auto& read = *static_cast<PngRead*>(png_get_error_ptr(png));
+    if (read.error.empty()) {
+        read.error = message;
+    }
+    png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp png, png_const_charp message) {
+    auto& read = *static_cast<PngRead*>(png_get_error_ptr(png));
+    if (read.inflateFault.empty() && IsInflateMessage(message)) {
+        read.inflateFault = message;
     }
 }
 
-std::optional<std::string> PngFault(std::string_view bytes) {
+void PngBytes(png_structp png, png_bytep into, png_size_t count) {
+    auto& read = *static_cast<PngRead*>(png_get_io_ptr(png));
+    if (count > read.bytes.size() - read.at) {
+        read.truncated = true;
+        png_error(png, "the file ends");
+    }
+    read.bytes.copy(reinterpret_cast<char*>(into), count, read.at);
+    read.at += count;
+}
+
+// Decodes every row and the chunks after them up to IEND; false when libpng stopped.
+bool DecodePng(PngRead& read) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, PngError, PngWarning);
+    if (png == nullptr) {
+        read.error = "no memory to decode it";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        read.error = "no memory to decode it";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        png_free(png, read.row);
+        read.row = nullptr;
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &read, PngBytes);
+    png_set_user_limits(png, valkor::icons::MaxSide, valkor::icons::MaxSide);
+    png_read_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    read.row = static_cast<png_bytep>(png_malloc(png, png_get_rowbytes(png, info)));
+    const png_uint_32 height = png_get_image_height(png, info);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y) {
+            png_read_row(png, read.row, nullptr);
+        }
+    }
+    png_read_end(png, nullptr);
+    png_free(png, read.row);
+    read.row = nullptr;
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+std::string ChecksumFault(std::string_view message) {
+    // libpng names the chunk before a colon: "IDAT: CRC error".
+    if (message.find(':') == 4) {
+        return "the checksum of its " + std::string(message.substr(0, 4)) + " chunk is wrong";
+    }
+    return "the checksum of one of its chunks is wrong";
+}
+
+std::optional<std::string> PngFault(std::string_view bytes,
+                                    const std::optional<valkor::icons::ImageSize>& header) {
     if (!bytes.starts_with(kPngSignature)) {
         return "it does not begin with the PNG signature";
     }
-    std::size_t at = kPngSignature.size();
-    bool header = false;
-    bool palette = false;
-    unsigned colourType = 0;
-    bool data = false;
-    bool dataEnded = false;
-    while (true) {
-        if (bytes.size() - at < 12) {
-            return std::string(header ? "it ends before its IEND chunk" : "it has no IHDR chunk");
-        }
-        const std::uint32_t length = BigEndian32(bytes, at);
-        const std::string_view type = bytes.substr(at + 4, 4);
-        if (length > bytes.size() - at - 12) {
-            return "its " + std::string(type) + " chunk runs past the end of the file";
-        }
-        const std::string_view body = bytes.substr(at + 8, length);
-        if (Crc32(bytes.substr(at + 4, length + 4)) != BigEndian32(bytes, at + 8 + length)) {
-            return "the checksum of its " + std::string(type) + " chunk is wrong";
-        }
-        at += 12 + length;
-        if (!header) {
-            if (type != "IHDR" || length != 13) {
-                return std::string("its first chunk is not a header (IHDR)");
+    PngRead read;
+    read.bytes = bytes;
+    const bool decoded = DecodePng(read);
+    if (read.truncated) {
+        return std::string(header ? "it ends before its IEND chunk" : "it has no IHDR chunk");
+    }
+    const std::string& message = read.error.empty() ? read.inflateFault : read.error;
+    if (decoded && read.inflateFault.empty()) {
+        return std::nullopt;
+    }
+    if (message.find("CRC error") != std::string::npos) {
+        return ChecksumFault(message);
+    }
+    if (message.find("Missing IHDR") != std::string::npos || !header) {
+        return std::string("its first chunk is not a header (IHDR)");
+    }
+    if (IsInflateMessage(message)) {
+        return "its compressed image data does not inflate to the " + SizeText(*header) +
+               " pixels its header gives (" + message + ")";
+    }
+    return "libpng does not decode it: " + message;
+}
+
+// What libjpeg reported while decoding one file.
+struct JpegRead {
+    jpeg_error_mgr manager{};
+    // Here rather than in the decoding function's frame, so that what the library changed in it
+    // is still there after the jump.
+    jpeg_decompress_struct jpeg{};
+    std::jmp_buf jump{};
+    bool ended = false;                           // the data ended before the end marker
+    bool scanning = false;                        // past the segments before the first scan
+    bool corruptInScan = false;                   // where the first damage was
+    std::array<char, JMSG_LENGTH_MAX> corrupt{};  // the first warning of damaged data
+    std::array<char, JMSG_LENGTH_MAX> error{};    // the message that stopped it
+    int errorCode = 0;
+};
+
+JpegRead& ReadOf(j_common_ptr jpeg) {
+    // The error manager is the first member, so its address is the whole record's.
+    return *reinterpret_cast<JpegRead*>(jpeg->err);
+}
+
+void JpegError(j_common_ptr jpeg) {
+    JpegRead& read = ReadOf(jpeg);
+    read.errorCode = jpeg->err->msg_code;
+    jpeg->err->format_message(jpeg, read.error.data());
+    std::longjmp(read.jump, 1);
+}
+
+void JpegMessage(j_common_ptr jpeg, int level) {
+    if (level >= 0) {
+        return;  // traces
+    }
+    JpegRead& read = ReadOf(jpeg);
+    switch (jpeg->err->msg_code) {
+        case JWRN_JPEG_EOF:
+            read.ended = true;
+            break;
+        case JWRN_EXTRANEOUS_DATA:
+        case JWRN_HIT_MARKER:
+        case JWRN_HUFF_BAD_CODE:
+        case JWRN_MUST_RESYNC:
+        case JWRN_NOT_SEQUENTIAL:
+            if (read.corrupt[0] == '\0') {
+                jpeg->err->format_message(jpeg, read.corrupt.data());
+                read.corruptInScan = read.scanning;
             }
-            const std::uint32_t width = BigEndian32(body, 0);
-            const std::uint32_t height = BigEndian32(body, 4);
-            const auto depth = static_cast<unsigned char>(body[8]);
-            colourType = static_cast<unsigned char>(body[9]);
-            if (width == 0 || height == 0 || width > 0x7FFFFFFFU || height > 0x7FFFFFFFU) {
-                return "its header gives a size of " + std::to_string(width) + " x " +
-                       std::to_string(height);
-            }
-            if (!PngDepthFits(colourType, depth) || body[10] != 0 || body[11] != 0 ||
-                static_cast<unsigned char>(body[12]) > 1) {
-                return std::string("its header names no image kind a PNG decoder knows");
-            }
-            header = true;
-        } else if (type == "PLTE") {
-            palette = true;
-        } else if (type == "IDAT") {
-            if (dataEnded) {
-                return std::string("its image data (IDAT) is split by other chunks");
-            }
-            // The zlib stream's header: deflate, and a check value the header divides by 31.
-            if (!data && (length < 2 || (static_cast<unsigned char>(body[0]) & 0x0FU) != 8 ||
-                          BigEndian16(body, 0) % 31 != 0)) {
-                return std::string("its image data is no deflate stream");
-            }
-            data = true;
-        } else if (type == "IEND") {
-            if (!data) {
-                return std::string("it has no image data (IDAT)");
-            }
-            if (colourType == 3 && !palette) {
-                return std::string("its colours name a palette it does not hold (PLTE)");
-            }
-            return std::nullopt;
-        } else {
-            dataEnded = data;
-            // A chunk a decoder must understand (its first letter a capital) that PNG does not
-            // define stops the decoder.
-            if (std::isupper(static_cast<unsigned char>(type[0])) && type != "IHDR") {
-                if (type != "cHRM" && type != "gAMA" && type != "iCCP" && type != "sBIT" &&
-                    type != "sRGB" && type != "bKGD" && type != "hIST" && type != "tRNS" &&
-                    type != "pHYs" && type != "sPLT" && type != "tIME" && type != "iTXt" &&
-                    type != "tEXt" && type != "zTXt") {
-                    return "it has a chunk " + std::string(type) + " no PNG decoder knows";
-                }
-            }
-        }
+            break;
+        default:
+            break;  // what a decoder passes over
     }
 }
 
-bool IsFrameMarker(unsigned marker) {
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+// Decodes every scanline up to the end marker; false when libjpeg stopped.
+bool DecodeJpeg(std::string_view bytes, JpegRead& read) {
+    jpeg_decompress_struct& jpeg = read.jpeg;
+    jpeg.err = jpeg_std_error(&read.manager);
+    read.manager.error_exit = JpegError;
+    read.manager.emit_message = JpegMessage;
+    if (setjmp(read.jump) != 0) {
+        jpeg_destroy_decompress(&jpeg);
+        return false;
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&jpeg, TRUE);
+    read.scanning = true;
+    // The coded data is read in full either way; the pixels need not be exact.
+    jpeg.dct_method = JDCT_IFAST;
+    jpeg.do_fancy_upsampling = FALSE;
+    jpeg_start_decompress(&jpeg);
+    JSAMPARRAY row = jpeg.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&jpeg), JPOOL_IMAGE,
+                                            jpeg.output_width * jpeg.output_components, 1);
+    while (jpeg.output_scanline < jpeg.output_height) {
+        jpeg_read_scanlines(&jpeg, row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    jpeg_destroy_decompress(&jpeg);
+    return true;
 }
 
-std::optional<std::string> JpegFault(std::string_view bytes) {
-    if (bytes.size() < 4 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
-        static_cast<unsigned char>(bytes[1]) != 0xD8) {
+std::optional<std::string> JpegFault(std::string_view bytes,
+                                     const std::optional<valkor::icons::ImageSize>& header) {
+    if (bytes.size() < 4 || !bytes.starts_with(kJpegStart)) {
         return std::string("it does not begin with the JPEG start marker");
     }
-    std::size_t at = 2;
-    bool frame = false;
-    bool scan = false;
-    while (at + 2 <= bytes.size()) {
-        if (static_cast<unsigned char>(bytes[at]) != 0xFF) {
-            return "it has no marker where a segment should begin, at byte " + std::to_string(at);
-        }
-        unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
-        // Fill bytes before a marker.
-        while (marker == 0xFF && at + 2 < bytes.size()) {
-            ++at;
-            marker = static_cast<unsigned char>(bytes[at + 1]);
-        }
-        at += 2;
-        if (marker == 0xD9) {
-            if (!frame || !scan) {
-                return std::string(frame ? "it ends before its first scan"
-                                         : "it ends before its frame header");
-            }
-            return std::nullopt;
-        }
-        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
-            continue;
-        }
-        if (at + 2 > bytes.size()) {
-            break;
-        }
-        const std::uint32_t length = BigEndian16(bytes, at);
-        if (length < 2 || length > bytes.size() - at) {
-            return "a segment runs past the end of the file, at byte " + std::to_string(at);
-        }
-        if (IsFrameMarker(marker)) {
-            if (length < 8) {
-                return std::string("its frame header is too short");
-            }
-            const std::uint32_t height = BigEndian16(bytes, at + 3);
-            const std::uint32_t width = BigEndian16(bytes, at + 5);
-            if (width == 0 || height == 0) {
-                return "its frame gives a size of " + std::to_string(width) + " x " +
-                       std::to_string(height);
-            }
-            frame = true;
-        }
-        at += length;
-        if (marker == 0xDA) {
-            if (!frame) {
-                return std::string("it has a scan before its frame header");
-            }
-            scan = true;
-            // The coded data runs to the next marker that is neither a stuffed 0xFF nor a
-            // restart marker.
-            while (at + 1 < bytes.size()) {
-                if (static_cast<unsigned char>(bytes[at]) == 0xFF) {
-                    const auto next = static_cast<unsigned char>(bytes[at + 1]);
-                    if (next != 0x00 && !(next >= 0xD0 && next <= 0xD7) && next != 0xFF) {
-                        break;
-                    }
-                }
-                ++at;
-            }
-        }
+    JpegRead read;
+    const bool decoded = DecodeJpeg(bytes, read);
+    if (read.ended) {
+        return std::string("it ends before its end marker");
     }
-    return std::string("it ends before its end marker");
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!decoded && (read.errorCode == JERR_NO_IMAGE || read.errorCode == JERR_SOF_NO_SOS)) {
+        return std::string(header ? "it ends before its first scan"
+                                  : "it ends before its frame header");
     }
-    return lower;
+    if (!decoded) {
+        return "libjpeg does not decode it: " + std::string(read.error.data());
+    }
+    if (read.corrupt[0] != '\0') {
+        return (read.corruptInScan ? "its scan does not decode: " : "its segments are damaged: ") +
+               std::string(read.corrupt.data());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
-
-ImageFormat FormatOfName(std::string_view fileName) {
-    const std::string lower = Lower(fileName);
-    if (lower.ends_with(".png")) {
-        return ImageFormat::Png;
-    }
-    if (lower.ends_with(".jpg") || lower.ends_with(".jpeg")) {
-        return ImageFormat::Jpeg;
-    }
-    return ImageFormat::ByContent;
-}
 
 const char* FormatWords(ImageFormat format) {
     switch (format) {
@@ -247,25 +266,24 @@ std::optional<std::string> ImageFault(std::string_view bytes, ImageFormat format
     if (bytes.empty()) {
         return std::string("it is empty");
     }
-    switch (format) {
-        case ImageFormat::Png:
-            return PngFault(bytes);
-        case ImageFormat::Jpeg:
-            return JpegFault(bytes);
-        case ImageFormat::ByContent:
-            break;
+    if (format == ImageFormat::ByContent) {
+        if (bytes.starts_with(kPngSignature)) {
+            format = ImageFormat::Png;
+        } else if (bytes.starts_with(kJpegStart)) {
+            format = ImageFormat::Jpeg;
+        } else if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a") ||
+                   (bytes.starts_with("BM") && bytes.size() >= 26)) {
+            return std::nullopt;
+        } else {
+            return std::string("it is no image the host's image library reads");
+        }
     }
-    if (bytes.starts_with(kPngSignature)) {
-        return PngFault(bytes);
+    const std::optional<valkor::icons::ImageSize> header =
+        valkor::icons::ReadImageSize(bytes, format);
+    if (header && valkor::icons::IsTooLargeToShow(*header)) {
+        return "its header gives " + SizeText(*header) + " pixels, more than an icon may have";
     }
-    if (bytes.starts_with("\xFF\xD8")) {
-        return JpegFault(bytes);
-    }
-    if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a") ||
-        (bytes.starts_with("BM") && bytes.size() >= 26)) {
-        return std::nullopt;
-    }
-    return std::string("it is no image the host's image library reads");
+    return format == ImageFormat::Png ? PngFault(bytes, header) : JpegFault(bytes, header);
 }
 
 }  // namespace brenk::validate
