@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/archicad_sim/Session.hpp"
 
@@ -31,5 +32,12 @@ inline constexpr int kSessionFailed = 2;
 // written), a session that could not start (a project or module that does not load; no
 // document), or a save or a file that failed.
 int RunHeadless(const HeadlessRequest& request, std::ostream& out, std::ostream& err);
+
+// Throws valkor::OverlappingRunFiles, naming both files, when a file the run would write (--save,
+// --out, --log, a screenshot line of the script) is one it reads (the module, what lies beside
+// it, the project unless it is also --save, the script) or another it writes. RunHeadless calls
+// it before the session starts; the window's run calls it with no script lines.
+void RefuseOverlappingFiles(const HeadlessRequest& request,
+                            const std::vector<std::string>& scriptLines);
 
 }  // namespace platform::sim

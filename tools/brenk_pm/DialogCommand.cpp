@@ -12,6 +12,8 @@
 #include "platform/dg/Automation.hpp"
 #include "platform/shell/ShellRequests.hpp"
 #include "platform/simulator/SimulatedProject.hpp"
+#include "support/FileReplacement.hpp"
+#include "tools/brenk_pm/CommandFiles.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
 #include "tools/brenk_pm/SimulatedAddOnHost.hpp"
 #include "ui/MainDialog.hpp"
@@ -59,6 +61,8 @@ int RunDialog(const DialogRequest& request) {
             "There is no display to show the dialog on; give --screenshot FILE to render it "
             "offscreen");
     }
+    RefuseOutputsOverInputs(
+        {request.dataFolder, request.projectFile, request.saveFile, request.screenshotFile});
     SimulatedAddOnHost addOnHost(request.dataFolder, request.projectFile);
     platform::shell::ClearRequests();
     platform::shell::SetDesktopMode(!headless);
@@ -74,7 +78,8 @@ int RunDialog(const DialogRequest& request) {
         {
             const DG::Automation::ModalHookScope hook([&request, headless](DG::ModalDialog& shown) {
                 if (request.screenshotFile) {
-                    DG::Automation::Screenshot(shown, *request.screenshotFile);
+                    valkor::ReplaceFile(*request.screenshotFile,
+                                        DG::Automation::ScreenshotPng(shown));
                     if (headless) {
                         shown.Abort();
                     }
