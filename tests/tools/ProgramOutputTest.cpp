@@ -10,10 +10,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -130,6 +133,38 @@ INSTANTIATE_TEST_SUITE_P(
         return std::get<0>(info.param).name +
                (std::get<1>(info.param) == Sink::DevFull ? "DevFull" : "ClosedPipe");
     });
+
+// Several runs saving to one file at once (each project is its own: new attributes get new
+// GUIDs): the file ends as the whole project that one of the runs that reported success printed,
+// and nothing is left beside it.
+TEST_F(ProgramOutputTest, ConcurrentSavesToOneFileEachReportWhatBecameOfTheirProject) {
+    const fs::path saved = folder / "project.json";
+    const std::vector<std::string> arguments = Joined(kCreate, {"--save", saved.string()});
+    constexpr std::size_t kRuns = 4;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<ProgramResult> results(kRuns);
+        std::vector<std::thread> runs;
+        for (std::size_t i = 0; i < kRuns; ++i) {
+            runs.emplace_back(
+                [&results, &arguments, i] { results[i] = RunProgram(kBrenkPm, arguments); });
+        }
+        for (std::thread& run : runs) {
+            run.join();
+        }
+        const nlohmann::json file = nlohmann::json::parse(ReadWholeFile(saved));
+        std::size_t matching = 0;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const ProgramResult& result = results[i];
+            ASSERT_EQ(result.exitCode, 0) << "run " << i << ": " << result.err;
+            if (nlohmann::json::parse(result.out)["project"] == file) {
+                ++matching;
+            }
+        }
+        EXPECT_EQ(matching, 1u) << "the file is not the project of exactly one run";
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
+            << "a new file was left behind";
+    }
+}
 
 // Why a small file system cannot be had here, or nothing when it can: the test process gets a
 // mount namespace of its own (once), so that its mounts stay its own and go with it.
