@@ -73,6 +73,10 @@ void GuardStandardOutput() {
     if (guarded == nullptr) {
         guarded = new CheckedOutput;
         std::cout.rdbuf(guarded);
+        // Someone watching a terminal sees each line as it comes, as with the C stream.
+        if (::isatty(STDOUT_FILENO) == 1) {
+            std::cout.setf(std::ios::unitbuf);
+        }
     }
 }
 
