@@ -170,6 +170,10 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
     const std::string kept = ::lstat(path.c_str(), &existing) == 0
                                  ? "; the previous file is unchanged"
                                  : "; no file was created";
+    if (!path.has_filename()) {
+        // No name to put a new file beside, nor one to rename it to.
+        Fail(path, "the path names no file", EINVAL, kept);
+    }
     RemoveLeftovers(path);
     std::filesystem::path newFile;
     const int fd = CreateNewFile(path, newFile);

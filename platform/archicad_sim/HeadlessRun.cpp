@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -55,11 +56,15 @@ std::string CallLogText(const Session& session) {
 
 void RefuseOverlappingFiles(const HeadlessRequest& request,
                             const std::vector<std::string>& scriptLines) {
-    const std::filesystem::path module = std::filesystem::absolute(request.session.addOn);
-    std::vector<valkor::RunFile> inputs = {{"the loaded module", module, false, ""}};
-    for (valkor::RunFile& beside :
-         valkor::FolderEntries(module.parent_path(), "the add-on's file")) {
-        inputs.push_back(std::move(beside));
+    std::vector<valkor::RunFile> inputs = {{"the loaded module", request.session.addOn, false, ""}};
+    // A module path that names no folder is the session's to refuse, with its own message.
+    std::error_code noFolder;
+    const std::filesystem::path module = std::filesystem::absolute(request.session.addOn, noFolder);
+    if (!noFolder && !request.session.addOn.empty()) {
+        for (valkor::RunFile& beside :
+             valkor::FolderEntries(module.parent_path(), "the add-on's file")) {
+            inputs.push_back(std::move(beside));
+        }
     }
     if (request.session.project) {
         inputs.push_back({"--project", *request.session.project, false, "--save"});

@@ -35,6 +35,11 @@ std::string ReadAll(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+std::size_t EntriesOf(const fs::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
 // Limits the size of any file the process writes, as a disk that fills up would; writes past
 // the limit fail with EFBIG instead of raising SIGXFSZ.
 class FileSizeLimit {
@@ -106,6 +111,10 @@ TEST(FileReplacementTest, FailuresToCreateOrToRenameNameTheFileAndChangeNothing)
             << error.what();
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    for (const std::filesystem::path& nameless : {std::filesystem::path(), folder / "sub/"}) {
+        EXPECT_THROW(ReplaceFile(nameless, "x"), FileReplacementError) << nameless;
+    }
+    EXPECT_EQ(EntriesOf(folder.Path()), 0u);
 
     // A folder in the file's place cannot be renamed over; it stays as it was.
     std::filesystem::create_directory(folder / "project.json");
@@ -119,11 +128,6 @@ TEST(FileReplacementTest, FailuresToCreateOrToRenameNameTheFileAndChangeNothing)
     }
     EXPECT_EQ(ReadAll(folder / "project.json" / "inside"), "kept");
     EXPECT_FALSE(std::filesystem::exists(folder / "project.json.new"));
-}
-
-std::size_t EntriesOf(const fs::path& folder) {
-    return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 // The entries of the folder other than `keep`.
