@@ -2,17 +2,22 @@
 
 #include <QCoreApplication>
 #include <exception>
-#include <fstream>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
-#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
+#include "platform/archicad_sim/ScriptAction.hpp"
 #include "platform/archicad_sim/ScriptRunner.hpp"
 #include "platform/archicad_sim/SessionDocument.hpp"
 #include "platform/archicad_sim/SessionSummary.hpp"
 #include "platform/dg/Application.hpp"
+#include "support/FileReplacement.hpp"
+#include "support/RunFiles.hpp"
 
 namespace platform::sim {
 
@@ -39,15 +44,6 @@ void EnsureOffscreenApplication() {
     DG::EnsureApplication();
 }
 
-void WriteFile(const std::string& file, const std::string& text) {
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream << text;
-    stream.close();
-    if (!stream) {
-        throw std::runtime_error("Cannot write " + file);
-    }
-}
-
 std::string CallLogText(const Session& session) {
     std::string text;
     for (const HostCall& call : session.Host().Log().Calls()) {
@@ -57,6 +53,51 @@ std::string CallLogText(const Session& session) {
 }
 
 }  // namespace
+
+void RefuseOverlappingFiles(const HeadlessRequest& request,
+                            const std::vector<std::string>& scriptLines) {
+    std::vector<valkor::RunFile> inputs = {{"the loaded module", request.session.addOn, false, ""}};
+    // A module path that names no folder is the session's to refuse, with its own message.
+    std::error_code noFolder;
+    const std::filesystem::path module = std::filesystem::absolute(request.session.addOn, noFolder);
+    if (!noFolder && !request.session.addOn.empty()) {
+        for (valkor::RunFile& beside :
+             valkor::FolderEntries(module.parent_path(), "the add-on's file")) {
+            inputs.push_back(std::move(beside));
+        }
+    }
+    if (request.session.project) {
+        inputs.push_back({"--project", *request.session.project, false, "--save"});
+    }
+    if (request.script) {
+        inputs.push_back({"--script", *request.script, false, ""});
+    }
+    std::vector<valkor::RunFile> outputs;
+    for (const auto& [role, file] :
+         {std::pair{"--save", &request.save}, std::pair{"--out", &request.out},
+          std::pair{"--log", &request.log}}) {
+        if (*file) {
+            outputs.push_back({role, **file, false, ""});
+        }
+    }
+    valkor::RefuseOverlappingRunFiles(inputs, outputs);
+    // A script may write one screenshot file again and again; only the run's other files are
+    // out of its reach.
+    for (std::size_t line = 1; line <= scriptLines.size(); ++line) {
+        std::optional<ScriptAction> action;
+        try {
+            action = ParseScriptLine(scriptLines[line - 1], static_cast<int>(line));
+        } catch (const ScriptError&) {
+            // The run reports the line when it reaches it.
+        }
+        if (action && action->kind == ActionKind::Screenshot) {
+            std::vector<valkor::RunFile> written = outputs;
+            written.push_back(
+                {"the screenshot of line " + std::to_string(line), action->file, false, ""});
+            valkor::RefuseOverlappingRunFiles(inputs, written);
+        }
+    }
+}
 
 int RunHeadless(const HeadlessRequest& request, std::ostream& out, std::ostream& err) {
     if (request.summary && !request.out) {
@@ -68,6 +109,7 @@ int RunHeadless(const HeadlessRequest& request, std::ostream& out, std::ostream&
         EnsureOffscreenApplication();
         const std::vector<std::string> lines =
             request.script ? ReadScriptLines(*request.script) : std::vector<std::string>();
+        RefuseOverlappingFiles(request, lines);
         std::optional<StreamRedirect> console(std::in_place, std::cout, std::cerr);
         Session session(request.session);
         ScriptRunner runner(session, lines);
@@ -92,7 +134,7 @@ int RunHeadless(const HeadlessRequest& request, std::ostream& out, std::ostream&
             attempt([&] { session.Host().SaveProject(*request.save); });
         }
         if (request.log) {
-            attempt([&] { WriteFile(*request.log, CallLogText(session)); });
+            attempt([&] { valkor::ReplaceFile(*request.log, CallLogText(session)); });
         }
         attempt([&] {
             const std::string document =
@@ -100,7 +142,7 @@ int RunHeadless(const HeadlessRequest& request, std::ostream& out, std::ostream&
                     .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
                 "\n";
             if (request.out) {
-                WriteFile(*request.out, document);
+                valkor::ReplaceFile(*request.out, document);
             } else {
                 out << document << std::flush;
             }

@@ -10,6 +10,7 @@
 #include "platform/archicad_sim/SessionDocument.hpp"
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/ModalDialog.hpp"
+#include "support/FileReplacement.hpp"
 
 namespace platform::sim {
 
@@ -132,7 +133,7 @@ void ScriptRunner::ActOn(DG::ModalDialog& dialog, const ScriptAction& action) {
                 dialogs.push_back(DialogJson(automation::Describe(dialog)));
                 break;
             case ActionKind::Screenshot:
-                automation::Screenshot(dialog, std::filesystem::path(action.file));
+                valkor::ReplaceFile(action.file, automation::ScreenshotPng(dialog));
                 break;
             default:
                 break;

@@ -13,6 +13,7 @@
 #include "platform/archicad_sim/Session.hpp"
 #include "platform/archicad_sim/SimulatorWindow.hpp"
 #include "platform/shell/ShellRequests.hpp"
+#include "support/StandardOutput.hpp"
 
 namespace {
 
@@ -36,6 +37,7 @@ int RunWindow(int& argc, char** argv, const HeadlessRequest& request) {
     QApplication::setApplicationName("archicad-sim");
     std::optional<Session> session;
     try {
+        RefuseOverlappingFiles(request, {});
         session.emplace(request.session);
     } catch (const std::exception& error) {
         std::cerr << error.what() << std::endl;
@@ -61,9 +63,7 @@ int RunWindow(int& argc, char** argv, const HeadlessRequest& request) {
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv) {
     CLI::App app{
         "The simulated ArchiCAD: loads an add-on module, calls its entry points, shows its menu "
         "commands and runs them, in a window or headless from a script."};
@@ -118,4 +118,11 @@ int main(int argc, char** argv) {
         return RunHeadless(request, std::cout, std::cerr);
     }
     return RunWindow(argc, argv, request);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    valkor::GuardStandardOutput();
+    return valkor::FinishStandardOutput(RunCommandLine(argc, argv), "archicad-sim", std::cerr);
 }

@@ -1,5 +1,7 @@
 #include "platform/dg/Automation.hpp"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -153,15 +155,37 @@ DialogState Describe(const ModalDialog& dialog) {
     return state;
 }
 
+namespace {
+
+QImage Rendered(const PanelCore& panel) {
+    panel.LayOutAll();
+    return panel.Window().grab().toImage();
+}
+
+}  // namespace
+
 void Screenshot(const ModalDialog& dialog, const std::filesystem::path& path) {
     const PanelCore& panel = detail::PanelAccess::Core(dialog);
-    panel.LayOutAll();
-    const QImage image = panel.Window().grab().toImage();
+    const QImage image = Rendered(panel);
     QImageWriter writer(QString::fromStdU16String(path.u16string()), "png");
     if (image.isNull() || !writer.write(image)) {
         throw Error(panel.Name() + ": the screenshot cannot be written to " + path.string() + ": " +
                     writer.errorString().toStdString());
     }
+}
+
+std::string ScreenshotPng(const ModalDialog& dialog) {
+    const PanelCore& panel = detail::PanelAccess::Core(dialog);
+    const QImage image = Rendered(panel);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (image.isNull() || !writer.write(image)) {
+        throw Error(panel.Name() +
+                    ": the screenshot cannot be rendered: " + writer.errorString().toStdString());
+    }
+    return bytes.toStdString();
 }
 
 }  // namespace Automation

@@ -105,5 +105,9 @@ void DeliverPendingEvents();
 // with the reason when the file cannot be written.
 void Screenshot(const ModalDialog& dialog, const std::filesystem::path& path);
 
+// The same rendering as the bytes of a PNG file, for a caller that writes the file its own way.
+// Throws Error when the dialog cannot be rendered or encoded.
+std::string ScreenshotPng(const ModalDialog& dialog);
+
 }  // namespace Automation
 }  // namespace DG

@@ -188,6 +188,9 @@ TEST_P(BadInput, TheAddOnInASessionReportsItAndTakesTheNextCommand) {
                     : std::vector<std::string>{"menu 31666", "dialog", "click 1", "menu 31668"};
     if (session.contains("script")) {
         script = session.at("script").get<std::vector<std::string>>();
+        for (std::string& line : script) {
+            line = WithPlaces(line, places);
+        }
     }
     std::string scriptText;
     for (const std::string& line : script) {

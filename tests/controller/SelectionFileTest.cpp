@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -241,13 +242,19 @@ TEST_F(SelectionFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
     controller->SelectCategory(0);
     WriteRecord({"tetorendszer", "HF", "HF1"});
     const std::string previous = FileBytes();
-    // The new file cannot be written: a folder with something in it holds its name.
-    fs::create_directory(File().string() + ".new");
-    WriteTextFile(File().string() + ".new/inside", "kept");
+    // The new file cannot be flushed to disk, as on a disk that fails.
+    valkor::SetSyncFunction(+[](int) {
+        errno = EIO;
+        return -1;
+    });
+    const std::string saved = Save();
+    valkor::SetSyncFunction(nullptr);
 
-    EXPECT_EQ(Save(), "T: magasep F: FB P: P30\n");
+    EXPECT_EQ(saved, "T: magasep F: FB P: P30\n");
     EXPECT_EQ(FileBytes(), previous);
-    EXPECT_TRUE(fs::is_regular_file(File().string() + ".new/inside")) << "what is not ours stays";
+    EXPECT_EQ(std::distance(fs::directory_iterator(File().parent_path()), fs::directory_iterator()),
+              1)
+        << "the new file is gone";
 }
 
 // A save cut short between two steps of the file's replacement, as a crash would end it.

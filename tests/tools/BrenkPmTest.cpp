@@ -618,7 +618,10 @@ TEST(BrenkPmCreate, ASaveThatFailsPartwayKeepsTheOldProjectAndExitsWithTwo) {
     std::ifstream after(saved, std::ios::binary);
     EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == before)
         << "the old project was changed";
-    EXPECT_FALSE(std::filesystem::exists(saved + ".new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "the new file is gone";
 }
 
 TEST(BrenkPmCreate, ASelectionTheCatalogueLacksIsAnErrorAndCreatesNothing) {

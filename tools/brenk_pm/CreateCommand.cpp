@@ -18,6 +18,7 @@
 #include "platform/simulator/SimulatedArchiCAD.hpp"
 #include "platform/simulator/SimulatedProject.hpp"
 #include "support/TextConversion.hpp"
+#include "tools/brenk_pm/CommandFiles.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
 #include "tools/brenk_pm/SimulatedAddOnHost.hpp"
 
@@ -141,6 +142,7 @@ int RunCreate(const CreateRequest& request) {
         throw std::invalid_argument("Unknown 2D symbol " + *request.symbol +
                                     " (vector, bitmap or none)");
     }
+    RefuseOutputsOverInputs({request.dataFolder, request.projectFile, request.saveFile, {}});
     SimulatedAddOnHost addOnHost(request.dataFolder, request.projectFile);
     platform::SimulatedArchiCAD& host = addOnHost.Host();
 

@@ -15,6 +15,8 @@
 #include "platform/shell/ShellRequests.hpp"
 #include "platform/simulator/SimulatedEnvironment.hpp"
 #include "platform/simulator/SimulatedProject.hpp"
+#include "support/FileReplacement.hpp"
+#include "tools/brenk_pm/CommandFiles.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
 #include "tools/brenk_pm/SimulatedAddOnHost.hpp"
 
@@ -92,10 +94,12 @@ int RunDialog(const DialogRequest& request) {
             "There is no display to show the dialog on; give --screenshot FILE to render it "
             "offscreen");
     }
+    RefuseOutputsOverInputs(
+        {request.dataFolder, request.projectFile, request.saveFile, request.screenshotFile});
     std::function<void(DG::ModalDialog&)> user;
     if (request.screenshotFile) {
         user = [&request, headless](DG::ModalDialog& shown) {
-            DG::Automation::Screenshot(shown, *request.screenshotFile);
+            valkor::ReplaceFile(*request.screenshotFile, DG::Automation::ScreenshotPng(shown));
             if (headless) {
                 shown.Abort();
             }

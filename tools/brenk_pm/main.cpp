@@ -8,6 +8,7 @@
 
 #include "catalogue/VariationUsage.hpp"
 #include "controller/CatalogueStartup.hpp"
+#include "support/StandardOutput.hpp"
 #include "tools/brenk_pm/CatalogueJson.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
 #include "tools/brenk_pm/CreateCommand.hpp"
@@ -38,9 +39,7 @@ int Dump(const std::string& dataFolder) {
     return StatusOfErrorText(errors);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv) {
     CLI::App app{"Checks and shows the Brenk product catalogue exactly as the " BPM_ADDON_NAME
                  " add-on reads it."};
     app.set_version_flag("--version", std::string("brenk-pm ") + BPM_VERSION);
@@ -153,4 +152,11 @@ int main(int argc, char** argv) {
         return RunGuarded([&] { return RunDialog(dialog); });
     }
     return RunGuarded([&] { return Dump(dataFolder); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    valkor::GuardStandardOutput();
+    return valkor::FinishStandardOutput(RunCommandLine(argc, argv), "brenk-pm", std::cerr);
 }
