@@ -135,7 +135,8 @@ kijelölve látszik.</p>
 <p class="step"><b>2. Termékcsalád.</b> A felső legördülő listában {c2} válassza ki a
 termékcsaládot. Alatta, a terméklistában {c3} a család termékei jelennek meg.</p>
 <p class="step"><b>3. Termék.</b> Kattintson a kívánt termékre {c3}. Jobbra, a változatok
-között {c6} megjelennek a termék változatai, mindegyik a képével.</p>
+között {c6} megjelennek a termék változatai, mindegyik a képével, alatta a színével és
+rakásmintájával.</p>
 <p class="step"><b>4. Szűkítés rakásmintára és színre.</b> Ha a termék többféle rakásmintával
 vagy színben készül, a {layout} {c4} és a {color} {c5} listával szűkítheti a változatokat; a
 „mind” bejegyzés nem szűr. Ha a terméknek csak egyféle rakásmintája vagy színe van, a listában a
