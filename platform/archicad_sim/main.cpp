@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -71,31 +72,38 @@ int main(int argc, char** argv) {
     std::string addOn = BPM_DEFAULT_ADDON;
     std::vector<std::string> failures;
     bool headless = false;
-    app.add_option("--addon", addOn, "The add-on module to load (default: the built add-on)");
+    std::vector<const CLI::Option*> pathOptions;
+    pathOptions.push_back(
+        app.add_option("--addon", addOn, "The add-on module to load (default: the built add-on)"));
     app.add_option("--server-app", request.session.serverApplication,
                    "The server-application identifier the environment record names (1: "
                    "ArchiCAD)");
-    app.add_option("--project", request.session.project,
-                   "A saved project (JSON, as brenk-pm create --save writes it) to start from");
-    app.add_option("--save", request.save, "Save the project here at the end");
+    pathOptions.push_back(app.add_option(
+        "--project", request.session.project,
+        "A saved project (JSON, as brenk-pm create --save writes it) to start from"));
+    pathOptions.push_back(
+        app.add_option("--save", request.save, "Save the project here at the end"));
     app.add_option("--fail", failures,
                    "OPERATION[=CODE][@N]: the host operation (named as in the call log: Report, "
                    "GLIB, CreateAttribute...) answers CODE (a name such as ErrNotFound or a "
                    "number; default ErrGeneral), on every call or only on its N-th; repeatable");
     CLI::Option* headlessFlag =
         app.add_flag("--headless", headless, "Run without a window, on Qt's offscreen platform");
-    app.add_option("--script", request.script,
-                   "The session's actions, one per line: menu N, click ITEM, pick ITEM N, dialog, "
-                   "screenshot FILE")
-        ->needs(headlessFlag);
-    app.add_option("--out", request.out,
-                   "Write the session's JSON document here (default: standard output)")
-        ->needs(headlessFlag);
+    pathOptions.push_back(
+        app.add_option("--script", request.script,
+                       "The session's actions, one per line: menu N, click ITEM, pick ITEM N, "
+                       "dialog, screenshot FILE")
+            ->needs(headlessFlag));
+    pathOptions.push_back(
+        app.add_option("--out", request.out,
+                       "Write the session's JSON document here (default: standard output)")
+            ->needs(headlessFlag));
     app.add_flag("--summary", request.summary,
                  "Print a readable account of the session to standard output (needs --out)")
         ->needs(headlessFlag);
-    app.add_option("--log", request.log, "Write the host's call log here, one call a line")
-        ->needs(headlessFlag);
+    pathOptions.push_back(
+        app.add_option("--log", request.log, "Write the host's call log here, one call a line")
+            ->needs(headlessFlag));
 
     try {
         app.parse(argc, argv);
@@ -104,6 +112,14 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         app.exit(error);
         return kSessionFailed;
+    }
+    // An empty path would name the working folder, or standard output for --out.
+    for (const CLI::Option* option : pathOptions) {
+        const std::vector<std::string>& given = option->results();
+        if (std::find(given.begin(), given.end(), std::string()) != given.end()) {
+            std::cerr << "empty path for " << option->get_name() << std::endl;
+            return kSessionFailed;
+        }
     }
     request.session.addOn = addOn;
     try {

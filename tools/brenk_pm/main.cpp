@@ -8,6 +8,7 @@
 
 #include "catalogue/VariationUsage.hpp"
 #include "controller/CatalogueStartup.hpp"
+#include "tools/brenk_pm/Arguments.hpp"
 #include "tools/brenk_pm/CatalogueJson.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
 #include "tools/brenk_pm/CreateCommand.hpp"
@@ -47,10 +48,12 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     std::string dataFolder;
-    const auto addDataOption = [&dataFolder](CLI::App* command) {
-        command->add_option("--data", dataFolder,
-                            "Folder holding brenk_attributes.xml and "
-                            "Brenk_product_DB_Current.xml (default: the bundled sample)");
+    std::vector<const CLI::Option*> pathOptions;
+    const auto addDataOption = [&dataFolder, &pathOptions](CLI::App* command) {
+        pathOptions.push_back(
+            command->add_option("--data", dataFolder,
+                                "Folder holding brenk_attributes.xml and "
+                                "Brenk_product_DB_Current.xml (default: the bundled sample)"));
     };
 
     CLI::App* check = app.add_subcommand(
@@ -72,11 +75,12 @@ int main(int argc, char** argv) {
     validateCommand->add_option("--format", validate.format, "text (default) or json")
         ->check(CLI::IsMember({"text", "json"}));
     validateCommand->add_flag("--strict", validate.strict, "Warnings make the exit status 1 too");
-    validateCommand
-        ->add_option("--jobs", validate.jobs,
-                     "Threads of the checks and the dry run (default: one per core, " +
-                         std::to_string(std::max(1U, std::thread::hardware_concurrency())) + ")")
-        ->check(CLI::PositiveNumber);
+    std::optional<std::string> jobs;
+    validateCommand->add_option(
+        "--jobs", jobs,
+        "Threads of the checks and the dry run, 1 to " + std::to_string(kMaxJobs) +
+            " (default: one per core, " +
+            std::to_string(std::max(1U, std::thread::hardware_concurrency())) + ")");
 
     CreateRequest create;
     CLI::App* createCommand = app.add_subcommand(
@@ -84,9 +88,11 @@ int main(int argc, char** argv) {
         "Create a variation's attributes and tool defaults in a simulated ArchiCAD project and "
         "print {report, project} as JSON (exit statuses as for check)");
     addDataOption(createCommand);
-    createCommand->add_option("--project", create.projectFile,
-                              "Simulated project (JSON) to start from (default: an empty one)");
-    createCommand->add_option("--save", create.saveFile, "Write the resulting project here");
+    pathOptions.push_back(createCommand->add_option(
+        "--project", create.projectFile,
+        "Simulated project (JSON) to start from (default: an empty one)"));
+    pathOptions.push_back(
+        createCommand->add_option("--save", create.saveFile, "Write the resulting project here"));
     createCommand->add_option("--type", create.type, "Product type identifier")->required();
     createCommand->add_option("--family", create.family, "Product family identifier")->required();
     createCommand->add_option("--product", create.product, "Product identifier")->required();
@@ -105,13 +111,15 @@ int main(int argc, char** argv) {
         "{report, console, shell, project} as JSON once it has closed (exit statuses as for "
         "check)");
     addDataOption(dialogCommand);
-    dialogCommand->add_option("--project", dialog.projectFile,
-                              "Simulated project (JSON) to start from (default: an empty one)");
-    dialogCommand->add_option("--save", dialog.saveFile,
-                              "Write the project here after the dialog has closed");
-    dialogCommand->add_option("--screenshot", dialog.screenshotFile,
-                              "Write a PNG of the dialog once shown; without a display, render it "
-                              "offscreen and close it");
+    pathOptions.push_back(dialogCommand->add_option(
+        "--project", dialog.projectFile,
+        "Simulated project (JSON) to start from (default: an empty one)"));
+    pathOptions.push_back(dialogCommand->add_option(
+        "--save", dialog.saveFile, "Write the project here after the dialog has closed"));
+    pathOptions.push_back(dialogCommand->add_option(
+        "--screenshot", dialog.screenshotFile,
+        "Write a PNG of the dialog once shown; without a display, render it offscreen and close "
+        "it"));
 
     try {
         app.parse(argc, argv);
@@ -120,6 +128,18 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         app.exit(error);
         return kFailed;
+    }
+    if (const std::optional<std::string> refusal = EmptyPathRefusal(pathOptions)) {
+        std::cerr << *refusal << std::endl;
+        return kFailed;
+    }
+    if (jobs) {
+        const std::optional<unsigned> count = ParseJobCount(*jobs);
+        if (!count) {
+            std::cerr << JobCountRule() << std::endl;
+            return kFailed;
+        }
+        validate.jobs = *count;
     }
 
     if (dataFolder.empty()) {
