@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -233,10 +234,28 @@ TEST_F(SelectionFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
     // The new file cannot be written: a folder with something in it holds its name.
     fs::create_directory(File().string() + ".new");
     WriteTextFile(File().string() + ".new/inside", "kept");
+    const std::string errors = controller->ErrorText();
 
     EXPECT_EQ(Save(), "T: magasep F: FB P: P30\n");
     EXPECT_EQ(FileBytes(), previous);
     EXPECT_TRUE(fs::is_regular_file(File().string() + ".new/inside")) << "what is not ours stays";
+    const std::string added = controller->ErrorText().substr(errors.size());
+    EXPECT_TRUE(added.starts_with("Could not remember the selection: ")) << added;
+    EXPECT_NE(added.find(File().string()), std::string::npos) << added;
+    EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 1) << added;
+}
+
+TEST_F(SelectionFileTest, AFolderThatIsAFileIsReportedOnceAndTheRunGoesOn) {
+    WriteTextFile(Folder(), "not a folder");
+    controller->SelectCategory(0);
+    const std::string errors = controller->ErrorText();
+
+    EXPECT_EQ(Save(), "T: magasep F: FB P: P30\n");
+    const std::string added = controller->ErrorText().substr(errors.size());
+    EXPECT_TRUE(added.starts_with("Could not remember the selection: ")) << added;
+    EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 1) << added;
+    EXPECT_EQ(ReadWholeFile(Folder()), "not a folder");
+    EXPECT_EQ(Selection(), (std::vector<std::wstring>{L"magasep", L"FB", L"P30"}));
 }
 
 // A save cut short between two steps of the file's replacement, as a crash would end it.
