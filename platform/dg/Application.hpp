@@ -10,6 +10,12 @@ namespace DG {
 // Dialogs and icons call this themselves.
 void EnsureApplication();
 
+// Gives Qt a runtime folder when XDG_RUNTIME_DIR names none (no desktop session): a fresh folder
+// of the temporary folder, made 0700 and named in XDG_RUNTIME_DIR, removed with its content when
+// the process exits. EnsureApplication calls it; a program that makes its own QApplication calls
+// it first.
+void EnsureRuntimeFolder();
+
 // Turns the tool tips of every dialog on: until then items show none.
 void EnableToolTips();
 
