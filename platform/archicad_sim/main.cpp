@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/archicad_sim/DisplayProbe.hpp"
 #include "platform/archicad_sim/HeadlessRun.hpp"
 #include "platform/archicad_sim/Session.hpp"
 #include "platform/archicad_sim/SimulatorWindow.hpp"
 #include "platform/dg/Application.hpp"
+#include "platform/dg/DisplayProbe.hpp"
 #include "platform/shell/ShellRequests.hpp"
 #include "support/EchoText.hpp"
 
@@ -26,7 +26,7 @@ using namespace platform::sim;
 // once it has closed and the add-on has been unloaded.
 int RunWindow(int& argc, char** argv, const HeadlessRequest& request) {
     // Qt aborts the process on a display it cannot reach: say so instead, as for none.
-    if (const std::optional<std::string> reason = NoDisplayReason()) {
+    if (const std::optional<std::string> reason = DG::NoDisplayReason()) {
         std::cerr << valkor::EchoText(*reason) << "; run with --headless --script FILE"
                   << std::endl;
         return kSessionFailed;
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         }
     }
     if (checkDisplay) {
-        if (const std::optional<std::string> reason = NoDisplayReason()) {
+        if (const std::optional<std::string> reason = DG::NoDisplayReason()) {
             std::cerr << valkor::EchoText(*reason) << std::endl;
             return kSessionFailed;
         }

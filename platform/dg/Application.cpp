@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/dg/DisplayProbe.hpp"
 #include "platform/dg/qt/ItemCore.hpp"
 
 namespace DG {
@@ -19,9 +20,9 @@ namespace {
 
 std::atomic<bool> toolTipsEnabled = false;
 
+// A display that cannot be reached counts as none: Qt would abort the process on it.
 bool NoDisplay() {
-    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return NoDisplayReason().has_value();
 }
 
 // Qt wants a runtime folder of the user's own and, without a desktop session to name one, says so

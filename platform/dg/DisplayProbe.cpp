@@ -1,4 +1,4 @@
-#include "platform/archicad_sim/DisplayProbe.hpp"
+#include "platform/dg/DisplayProbe.hpp"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace platform::sim {
+namespace DG {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::optional<std::string> NoDisplayReason() {
     return "The display " + (x.empty() ? wayland : x) + " cannot be reached to show the window on";
 }
 
-}  // namespace platform::sim
+}  // namespace DG
