@@ -71,17 +71,13 @@ int main(int argc, char** argv) {
     std::string addOn = BPM_DEFAULT_ADDON;
     std::vector<std::string> failures;
     bool headless = false;
-    std::vector<const CLI::Option*> pathOptions;
-    pathOptions.push_back(
-        app.add_option("--addon", addOn, "The add-on module to load (default: the built add-on)"));
+    app.add_option("--addon", addOn, "The add-on module to load (default: the built add-on)");
     app.add_option("--server-app", request.session.serverApplication,
                    "The server-application identifier the environment record names (1: "
                    "ArchiCAD)");
-    pathOptions.push_back(app.add_option(
-        "--project", request.session.project,
-        "A saved project (JSON, as brenk-pm create --save writes it) to start from"));
-    pathOptions.push_back(
-        app.add_option("--save", request.save, "Save the project here at the end"));
+    app.add_option("--project", request.session.project,
+                   "A saved project (JSON, as brenk-pm create --save writes it) to start from");
+    app.add_option("--save", request.save, "Save the project here at the end");
     app.add_option("--fail", failures,
                    "OPERATION[=CODE][@N]: the host operation (named as in the call log: Report, "
                    "GLIB, CreateAttribute...) answers CODE (a name such as ErrNotFound or a "
@@ -91,21 +87,18 @@ int main(int argc, char** argv) {
                  "Only tell whether the window could be shown here: exit 0, or 2 with the reason");
     CLI::Option* headlessFlag =
         app.add_flag("--headless", headless, "Run without a window, on Qt's offscreen platform");
-    pathOptions.push_back(
-        app.add_option("--script", request.script,
-                       "The session's actions, one per line: menu N, click ITEM, pick ITEM N, "
-                       "dialog, screenshot FILE")
-            ->needs(headlessFlag));
-    pathOptions.push_back(
-        app.add_option("--out", request.out,
-                       "Write the session's JSON document here (default: standard output)")
-            ->needs(headlessFlag));
+    app.add_option("--script", request.script,
+                   "The session's actions, one per line: menu N, click ITEM, pick ITEM N, dialog, "
+                   "screenshot FILE")
+        ->needs(headlessFlag);
+    app.add_option("--out", request.out,
+                   "Write the session's JSON document here (default: standard output)")
+        ->needs(headlessFlag);
     app.add_flag("--summary", request.summary,
                  "Print a readable account of the session to standard output (needs --out)")
         ->needs(headlessFlag);
-    pathOptions.push_back(
-        app.add_option("--log", request.log, "Write the host's call log here, one call a line")
-            ->needs(headlessFlag));
+    app.add_option("--log", request.log, "Write the host's call log here, one call a line")
+        ->needs(headlessFlag);
 
     try {
         app.parse(argc, argv);
@@ -116,10 +109,10 @@ int main(int argc, char** argv) {
         return kSessionFailed;
     }
     // An empty path would name the working folder, or standard output for --out.
-    for (const CLI::Option* option : pathOptions) {
-        const std::vector<std::string>& given = option->results();
+    for (const char* name : {"--addon", "--project", "--save", "--script", "--out", "--log"}) {
+        const std::vector<std::string>& given = app.get_option(name)->results();
         if (std::find(given.begin(), given.end(), std::string()) != given.end()) {
-            std::cerr << "empty path for " << option->get_name() << std::endl;
+            std::cerr << "empty path for " << name << std::endl;
             return kSessionFailed;
         }
     }

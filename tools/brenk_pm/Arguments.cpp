@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace brenk::tools {
 
@@ -25,15 +27,18 @@ std::string JobCountRule() {
     return "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs);
 }
 
-std::optional<std::string> EmptyPathRefusal(const std::vector<const CLI::Option*>& options) {
-    for (const CLI::Option* option : options) {
-        if (option == nullptr || option->count() == 0) {
-            continue;
-        }
-        const std::vector<std::string>& given = option->results();
-        if (std::any_of(given.begin(), given.end(),
-                        [](const std::string& path) { return path.empty(); })) {
-            return "empty path for " + option->get_name();
+std::optional<std::string> EmptyPathRefusal(const CLI::App& app,
+                                            std::initializer_list<const char*> names) {
+    for (const CLI::App* command : app.get_subcommands()) {
+        for (const char* name : names) {
+            const CLI::Option* option = command->get_option_no_throw(name);
+            if (option == nullptr) {
+                continue;
+            }
+            const std::vector<std::string>& given = option->results();
+            if (std::find(given.begin(), given.end(), std::string()) != given.end()) {
+                return "empty path for " + std::string(name);
+            }
         }
     }
     return std::nullopt;

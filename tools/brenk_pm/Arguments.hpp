@@ -1,10 +1,10 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace brenk::tools {
 
@@ -17,9 +17,11 @@ std::optional<unsigned> ParseJobCount(std::string_view text);
 // The message for a --jobs that ParseJobCount refuses.
 std::string JobCountRule();
 
-// "empty path for --NAME" for the first of the options that was given an empty text, in the
-// order given; nothing when each was given a path or not given at all. An empty path would
-// otherwise mean the working folder or, for --data, the bundled sample.
-std::optional<std::string> EmptyPathRefusal(const std::vector<const CLI::Option*>& options);
+// "empty path for --NAME" for the first of the named options of the parsed subcommand that was
+// given an empty text, in the order named; nothing when each was given a path, not given, or is
+// not an option of that subcommand. An empty path would otherwise mean the working folder or,
+// for --data, the bundled sample.
+std::optional<std::string> EmptyPathRefusal(const CLI::App& app,
+                                            std::initializer_list<const char*> names);
 
 }  // namespace brenk::tools

@@ -48,12 +48,10 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     std::string dataFolder;
-    std::vector<const CLI::Option*> pathOptions;
-    const auto addDataOption = [&dataFolder, &pathOptions](CLI::App* command) {
-        pathOptions.push_back(
-            command->add_option("--data", dataFolder,
-                                "Folder holding brenk_attributes.xml and "
-                                "Brenk_product_DB_Current.xml (default: the bundled sample)"));
+    const auto addDataOption = [&dataFolder](CLI::App* command) {
+        command->add_option("--data", dataFolder,
+                            "Folder holding brenk_attributes.xml and "
+                            "Brenk_product_DB_Current.xml (default: the bundled sample)");
     };
 
     CLI::App* check = app.add_subcommand(
@@ -88,11 +86,9 @@ int main(int argc, char** argv) {
         "Create a variation's attributes and tool defaults in a simulated ArchiCAD project and "
         "print {report, project} as JSON (exit statuses as for check)");
     addDataOption(createCommand);
-    pathOptions.push_back(createCommand->add_option(
-        "--project", create.projectFile,
-        "Simulated project (JSON) to start from (default: an empty one)"));
-    pathOptions.push_back(
-        createCommand->add_option("--save", create.saveFile, "Write the resulting project here"));
+    createCommand->add_option("--project", create.projectFile,
+                              "Simulated project (JSON) to start from (default: an empty one)");
+    createCommand->add_option("--save", create.saveFile, "Write the resulting project here");
     createCommand->add_option("--type", create.type, "Product type identifier")->required();
     createCommand->add_option("--family", create.family, "Product family identifier")->required();
     createCommand->add_option("--product", create.product, "Product identifier")->required();
@@ -111,15 +107,13 @@ int main(int argc, char** argv) {
         "{report, console, shell, project} as JSON once it has closed (exit statuses as for "
         "check)");
     addDataOption(dialogCommand);
-    pathOptions.push_back(dialogCommand->add_option(
-        "--project", dialog.projectFile,
-        "Simulated project (JSON) to start from (default: an empty one)"));
-    pathOptions.push_back(dialogCommand->add_option(
-        "--save", dialog.saveFile, "Write the project here after the dialog has closed"));
-    pathOptions.push_back(dialogCommand->add_option(
-        "--screenshot", dialog.screenshotFile,
-        "Write a PNG of the dialog once shown; without a display, render it offscreen and close "
-        "it"));
+    dialogCommand->add_option("--project", dialog.projectFile,
+                              "Simulated project (JSON) to start from (default: an empty one)");
+    dialogCommand->add_option("--save", dialog.saveFile,
+                              "Write the project here after the dialog has closed");
+    dialogCommand->add_option("--screenshot", dialog.screenshotFile,
+                              "Write a PNG of the dialog once shown; without a display, render it "
+                              "offscreen and close it");
 
     try {
         app.parse(argc, argv);
@@ -129,7 +123,8 @@ int main(int argc, char** argv) {
         app.exit(error);
         return kFailed;
     }
-    if (const std::optional<std::string> refusal = EmptyPathRefusal(pathOptions)) {
+    if (const std::optional<std::string> refusal =
+            EmptyPathRefusal(app, {"--data", "--project", "--save", "--screenshot"})) {
         std::cerr << *refusal << std::endl;
         return kFailed;
     }
