@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/host/Location.hpp"
 #include "platform/host/Name.hpp"
 #include "platform/shell/ShellExecute.hpp"
+#include "support/FileStreams.hpp"
 #include "support/TextConversion.hpp"
 #include "ui/MainDialog.hpp"
 
@@ -93,9 +95,14 @@ void BrenkApplication::ActivateLibrary() {
 
 void BrenkApplication::OpenManual() noexcept {
     try {
-        const std::wstring path =
-            valkor::ToWide(valkor::ac::interop::DataFilePath(kManualFileName));
-        // What the shell makes of the request (no viewer, no file) is not the add-on's to tell.
+        const std::string manual = valkor::ac::interop::DataFilePath(kManualFileName);
+        // The shell would answer a missing file with nothing the user sees.
+        if (const std::optional<std::string> fault = valkor::RegularFileFault(manual)) {
+            ReportFailure(fault->c_str());
+            return;
+        }
+        const std::wstring path = valkor::ToWide(manual);
+        // What the shell makes of the request (no viewer) is not the add-on's to tell.
         static_cast<void>(ShellExecuteW(GetActiveWindow(), L"open", path.c_str(), nullptr, nullptr,
                                         SW_SHOWDEFAULT));
     } catch (const std::exception& error) {

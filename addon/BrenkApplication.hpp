@@ -21,7 +21,9 @@ public:
     // saved and no final report. Nothing leaves it as an exception.
     void Run() noexcept;
     // Opens the manual beside the module with the shell. An add-on folder that cannot be
-    // determined is reported as an alert with the reason. Nothing leaves it as an exception.
+    // determined, or a manual that is not there as a file, is reported as an alert with the
+    // reason (the manual's path named) and sends the shell nothing. Nothing leaves it as an
+    // exception.
     void OpenManual() noexcept;
     // Puts the library beside the module among the host's libraries in use, unless it is there
     // already. Failed host calls pass silently; throws only what allocation throws.

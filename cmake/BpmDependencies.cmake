@@ -13,6 +13,9 @@ find_package(JPEG REQUIRED)
 find_package(ZLIB REQUIRED)
 # Only the host substitutes for the dialog manager, the graphics libraries and the shell use Qt.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
+# archicad-sim asks the X server itself, as Qt would, whether a window can be shown.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
 
 if(BPM_BUILD_TESTS)
   find_package(GTest REQUIRED)

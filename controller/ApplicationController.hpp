@@ -109,8 +109,10 @@ public:
 
     // Writes "T: " type " F: " family " P: " product to standard output and remembers the
     // selected type, family and product in the selection file, replacing the previous file
-    // only once the new one is complete. Failures are silent. Needs an installed host
-    // (platform::NoHostError otherwise).
+    // only once the new one is complete. A file that cannot be written (its folder is a file,
+    // the disk is full) leaves the previous one and writes one "Could not remember the
+    // selection: " line with the reason on the error stream; a failed host call is silent.
+    // Needs an installed host (platform::NoHostError otherwise).
     void SaveSelection();
     // Re-selects the remembered type, family and product, when the file is there, and writes
     // the same console line as SaveSelection. Only a chain the catalogue holds is restored: an

@@ -39,13 +39,15 @@ std::filesystem::path FileSystemPath(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-// A failed or interrupted save leaves the previous file as it was; the failure itself is silent.
-void SaveRecord(const std::string& path, const SelectionRecord& record) {
+// A failed or interrupted save leaves the previous file as it was, and says why on `errors`: the
+// next run would otherwise start from an older selection with nothing to tell the user so.
+void SaveRecord(const std::string& path, const SelectionRecord& record, std::ostream& errors) {
     std::ostringstream document;
     WriteSelectionRecord(record, document);
     try {
         valkor::ReplaceFile(FileSystemPath(path), document.str());
-    } catch (const valkor::FileReplacementError&) {
+    } catch (const valkor::FileReplacementError& error) {
+        errors << "Could not remember the selection: " << error.what() << std::endl;
     }
 }
 
@@ -88,7 +90,7 @@ void ApplicationController::SaveSelection() {
     WriteConsoleLine(record);
     const SelectionFileLocation location = LocateSelectionFile(SelectionFileAccess::Save);
     if (!location.path.empty()) {
-        SaveRecord(location.path, record);
+        SaveRecord(location.path, record, ErrorStream());
     }
 }
 

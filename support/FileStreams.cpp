@@ -6,6 +6,7 @@
 #include "support/FileNotFoundException.hpp"
 #include "support/InvalidUtf8Text.hpp"
 #include "support/TextConversion.hpp"
+#include "support/ValkorException.hpp"
 
 namespace valkor {
 
@@ -15,6 +16,20 @@ namespace {
 std::filesystem::path ToFileSystemPath(const std::string& path) {
     static_cast<void>(ToWide(path));
     return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+// Throws FileNotFoundException for a missing path, ValkorException for one that is there but no
+// regular file.
+void CheckRegularFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status =
+        std::filesystem::status(ToFileSystemPath(path), error);
+    if (!std::filesystem::exists(status)) {
+        throw FileNotFoundException(path);
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw ValkorException("not a regular file: " + path);
+    }
 }
 
 }  // namespace
@@ -33,16 +48,36 @@ bool IsRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(ToFileSystemPath(path), error);
 }
 
-std::string ReadRegularFile(const std::string& path) {
-    std::ifstream file;
+std::optional<std::string> RegularFileFault(const std::string& path) {
     try {
-        file = OpenInputFile(path);
+        CheckRegularFile(path);
+    } catch (const ValkorException& fault) {
+        return fault.what();
+    }
+    return std::nullopt;
+}
+
+std::string ReadRegularFile(const std::string& path) {
+    std::filesystem::path fileSystemPath;
+    try {
+        fileSystemPath = ToFileSystemPath(path);
     } catch (const utf8::exception& error) {
         throw InvalidUtf8Text::Of(error, "Invalid UTF-8 in the path " + path);
     }
+    // Before opening: a FIFO would block the open until a writer came, and a device need never
+    // end.
+    CheckRegularFile(path);
     std::error_code error;
-    const auto size = std::filesystem::file_size(ToFileSystemPath(path), error);
-    if (!file.is_open() || !IsRegularFile(path) || error) {
+    const auto size = std::filesystem::file_size(fileSystemPath, error);
+    if (error) {
+        throw FileNotFoundException(path);
+    }
+    if (size > kLargestDataFile) {
+        throw ValkorException("too large to read: " + path + " holds " + std::to_string(size) +
+                              " bytes, over the 1 GiB a data file may hold");
+    }
+    std::ifstream file(fileSystemPath, std::ios::in | std::ios::binary);
+    if (!file.is_open()) {
         throw FileNotFoundException(path);
     }
     std::string contents(static_cast<std::size_t>(size), '\0');

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "support/EchoText.hpp"
+
 namespace platform::sim {
 
 namespace {
@@ -52,7 +54,7 @@ GSErrCode ParseCode(std::string_view text) {
                *value <= std::numeric_limits<std::uint32_t>::max()) {
         return static_cast<GSErrCode>(static_cast<std::uint32_t>(*value));
     }
-    throw std::invalid_argument("not an error code: \"" + std::string(text) +
+    throw std::invalid_argument("not an error code: \"" + valkor::EchoText(text) +
                                 "\" (a name such as ErrNotFound, or a number such as 0x80BB0003)");
 }
 
@@ -68,28 +70,48 @@ std::string KnownOperations() {
 }  // namespace
 
 FailureInjection ParseFailureInjection(std::string_view text) {
+    const auto in = [text] { return " in \"" + valkor::EchoText(text) + "\""; };
     FailureInjection failure;
     std::string_view rest = text;
+    std::optional<std::string_view> callText;
+    std::optional<std::string_view> codeText;
     if (const std::size_t at = rest.rfind('@'); at != std::string_view::npos) {
-        const auto call = WholeNumber<std::size_t>(rest.substr(at + 1), 10);
-        if (!call || *call == 0) {
-            throw std::invalid_argument("not a call number from 1: \"" +
-                                        std::string(rest.substr(at + 1)) + "\" in \"" +
-                                        std::string(text) + "\"");
-        }
-        failure.call = *call;
+        callText = rest.substr(at + 1);
         rest = rest.substr(0, at);
     }
     if (const std::size_t equals = rest.find('='); equals != std::string_view::npos) {
-        failure.code = ParseCode(rest.substr(equals + 1));
+        codeText = rest.substr(equals + 1);
         rest = rest.substr(0, equals);
     }
+    // The operation first: without it nothing else of the text means anything.
     const std::optional<HostOperation> operation = OperationNamed(rest);
     if (!operation) {
-        throw std::invalid_argument("not a host operation: \"" + std::string(rest) + "\" (one of " +
+        throw std::invalid_argument("not a host operation: \"" + valkor::EchoText(rest) + "\"" +
+                                    (rest == text ? std::string() : in()) + " (one of " +
                                     KnownOperations() + ")");
     }
     failure.operation = *operation;
+    if (codeText) {
+        if (codeText->empty()) {
+            throw std::invalid_argument("no error code after \"=\"" + in() +
+                                        " (a name such as ErrNotFound, or a number)");
+        }
+        failure.code = ParseCode(*codeText);
+        // A call told to succeed would still do nothing else, which is no failure to ask for.
+        if (failure.code == NoError) {
+            throw std::invalid_argument("\"" + valkor::EchoText(*codeText) + "\" is no error" +
+                                        in() +
+                                        " (a failure answers an error code such as ErrGeneral)");
+        }
+    }
+    if (callText) {
+        const auto call = WholeNumber<std::size_t>(*callText, 10);
+        if (!call || *call == 0) {
+            throw std::invalid_argument("not a call number from 1: \"" +
+                                        valkor::EchoText(*callText) + "\"" + in());
+        }
+        failure.call = *call;
+    }
     return failure;
 }
 

@@ -21,9 +21,9 @@ struct FailureInjection {
 
 // Reads "OPERATION[=CODE][@N]": OPERATION as the call log names it (OperationName: "Report",
 // "GLIB", "CreateAttribute", ...), CODE a name as ErrorName gives it ("ErrNotFound") or a
-// number (decimal, or hexadecimal after "0x"; default ErrGeneral), N the call from 1 (default:
-// every call). Throws std::invalid_argument with a message that names the fault and, for an
-// unknown operation, lists the known ones.
+// number (decimal, or hexadecimal after "0x"; default ErrGeneral; never NoError), N the call
+// from 1 (default: every call). Throws std::invalid_argument with a message that names the fault
+// and, for an unknown operation, lists the known ones.
 FailureInjection ParseFailureInjection(std::string_view text);
 
 // The injection's text in the form ParseFailureInjection reads, with the code's name.

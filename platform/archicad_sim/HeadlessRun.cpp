@@ -16,6 +16,7 @@
 #include "platform/archicad_sim/SessionDocument.hpp"
 #include "platform/archicad_sim/SessionSummary.hpp"
 #include "platform/dg/Application.hpp"
+#include "support/EchoText.hpp"
 #include "support/FileReplacement.hpp"
 #include "support/RunFiles.hpp"
 
@@ -117,7 +118,8 @@ int RunHeadless(const HeadlessRequest& request, std::ostream& out, std::ostream&
         session.Close();
         console.reset();
         if (const std::optional<ScriptError>& error = runner.Error()) {
-            err << request.script.value_or("script") << ": " << error->what() << std::endl;
+            err << valkor::EchoText(request.script.value_or("script")) << ": " << error->what()
+                << std::endl;
             status = kSessionFailed;
         }
 
@@ -126,7 +128,7 @@ int RunHeadless(const HeadlessRequest& request, std::ostream& out, std::ostream&
             try {
                 write();
             } catch (const std::exception& error) {
-                err << error.what() << std::endl;
+                err << valkor::EscapeControls(error.what()) << std::endl;
                 status = kSessionFailed;
             }
         };
@@ -151,7 +153,8 @@ int RunHeadless(const HeadlessRequest& request, std::ostream& out, std::ostream&
             attempt([&] { out << SessionSummary(session) << std::flush; });
         }
     } catch (const std::exception& error) {
-        err << error.what() << std::endl;
+        // A project or module path, or a project's member name, is repeated here.
+        err << valkor::EscapeControls(error.what()) << std::endl;
         return kSessionFailed;
     }
     return status;

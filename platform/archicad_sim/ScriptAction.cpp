@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "support/EchoText.hpp"
+
 namespace platform::sim {
 
 namespace {
@@ -49,7 +51,8 @@ std::int16_t Number(std::string_view word, std::int16_t lowest, const char* what
     const auto [stop, error] = std::from_chars(word.data(), end, value);
     if (error != std::errc() || stop != end || value < lowest ||
         value > std::numeric_limits<std::int16_t>::max()) {
-        throw ScriptError(line, std::string("not ") + what + ": \"" + std::string(word) + "\"");
+        throw ScriptError(line,
+                          std::string("not ") + what + ": \"" + valkor::EchoText(word) + "\"");
     }
     return static_cast<std::int16_t>(value);
 }
@@ -64,8 +67,10 @@ void ExpectArguments(std::string_view action, const std::vector<std::string_view
 
 }  // namespace
 
+// The reason may repeat what the script or a file name holds: it must not reach a terminal raw.
 ScriptError::ScriptError(int line, const std::string& reason)
-    : std::runtime_error("line " + std::to_string(line) + ": " + reason), line(line) {}
+    : std::runtime_error("line " + std::to_string(line) + ": " + valkor::EscapeControls(reason)),
+      line(line) {}
 
 std::optional<ScriptAction> ParseScriptLine(std::string_view text, int line) {
     text = Trimmed(text);
@@ -101,7 +106,7 @@ std::optional<ScriptAction> ParseScriptLine(std::string_view text, int line) {
         ExpectArguments(action, arguments, 0, "no argument", line);
         parsed.kind = ActionKind::Dialog;
     } else {
-        throw ScriptError(line, "unknown action \"" + std::string(action) +
+        throw ScriptError(line, "unknown action \"" + valkor::EchoText(action) +
                                     "\" (menu, click, pick, dialog or screenshot)");
     }
     return parsed;

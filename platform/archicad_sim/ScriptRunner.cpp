@@ -10,6 +10,7 @@
 #include "platform/archicad_sim/SessionDocument.hpp"
 #include "platform/dg/Automation.hpp"
 #include "platform/dg/ModalDialog.hpp"
+#include "support/EchoText.hpp"
 #include "support/FileReplacement.hpp"
 
 namespace platform::sim {
@@ -146,7 +147,7 @@ void ScriptRunner::ActOn(DG::ModalDialog& dialog, const ScriptAction& action) {
 std::vector<std::string> ReadScriptLines(const std::string& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        throw std::runtime_error("Script not found: " + file);
+        throw std::runtime_error("Script not found: " + valkor::EchoText(file));
     }
     std::ifstream stream(file, std::ios::binary);
     std::vector<std::string> lines;
@@ -158,7 +159,7 @@ std::vector<std::string> ReadScriptLines(const std::string& file) {
         lines.front().erase(0, 3);
     }
     if (stream.bad()) {
-        throw std::runtime_error("Script not readable: " + file);
+        throw std::runtime_error("Script not readable: " + valkor::EchoText(file));
     }
     return lines;
 }

@@ -9,6 +9,7 @@
 #include "platform/shell/ShellRequests.hpp"
 #include "platform/simulator/AttributeFields.hpp"
 #include "platform/simulator/SimulatedProject.hpp"
+#include "support/EchoText.hpp"
 
 namespace platform::sim {
 
@@ -32,8 +33,9 @@ constexpr AttributeKind kKinds[] = {
     {"composites", AttributeType::Composite, "composite", "compositeIndex"},
 };
 
+// The summary goes to a terminal: names from the catalogue or a project stay on their line.
 std::string Text(const Json& value) {
-    return value.is_string() ? value.get<std::string>()
+    return value.is_string() ? valkor::EscapeControls(value.get<std::string>())
                              : value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -59,7 +61,7 @@ void Report(std::ostream& out, const Session& session) {
         }
         std::istringstream lines(entry.text);
         for (std::string line; std::getline(lines, line);) {
-            out << (entry.alert ? "  ALERT: " : "  ") << line << '\n';
+            out << (entry.alert ? "  ALERT: " : "  ") << valkor::EscapeControls(line) << '\n';
         }
     }
 }
@@ -71,7 +73,7 @@ void Shell(std::ostream& out) {
     }
     out << "Shell:\n";
     for (const shell::Request& request : requests) {
-        out << "  " << request.verb << ' ' << request.target << '\n';
+        out << "  " << request.verb << ' ' << valkor::EscapeControls(request.target) << '\n';
     }
 }
 

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -12,27 +13,26 @@
 #include "platform/archicad_sim/HeadlessRun.hpp"
 #include "platform/archicad_sim/Session.hpp"
 #include "platform/archicad_sim/SimulatorWindow.hpp"
+#include "platform/dg/Application.hpp"
+#include "platform/dg/DisplayProbe.hpp"
 #include "platform/shell/ShellRequests.hpp"
+#include "support/EchoText.hpp"
 #include "support/StandardOutput.hpp"
 
 namespace {
 
 using namespace platform::sim;
 
-bool HasDisplay() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 // The window on the desktop: the session lives as long as the window; the project is saved
 // once it has closed and the add-on has been unloaded.
 int RunWindow(int& argc, char** argv, const HeadlessRequest& request) {
-    if (!HasDisplay()) {
-        std::cerr << "There is no display to show the window on; run with --headless --script FILE"
+    // Qt aborts the process on a display it cannot reach: say so instead, as for none.
+    if (const std::optional<std::string> reason = DG::NoDisplayReason()) {
+        std::cerr << valkor::EchoText(*reason) << "; run with --headless --script FILE"
                   << std::endl;
         return kSessionFailed;
     }
+    DG::EnsureRuntimeFolder();
     QApplication application(argc, argv);
     QApplication::setApplicationName("archicad-sim");
     std::optional<Session> session;
@@ -82,6 +82,9 @@ int RunCommandLine(int argc, char** argv) {
                    "OPERATION[=CODE][@N]: the host operation (named as in the call log: Report, "
                    "GLIB, CreateAttribute...) answers CODE (a name such as ErrNotFound or a "
                    "number; default ErrGeneral), on every call or only on its N-th; repeatable");
+    bool checkDisplay = false;
+    app.add_flag("--check-display", checkDisplay,
+                 "Only tell whether the window could be shown here: exit 0, or 2 with the reason");
     CLI::Option* headlessFlag =
         app.add_flag("--headless", headless, "Run without a window, on Qt's offscreen platform");
     app.add_option("--script", request.script,
@@ -104,6 +107,21 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         app.exit(error);
         return kSessionFailed;
+    }
+    // An empty path would name the working folder, or standard output for --out.
+    for (const char* name : {"--addon", "--project", "--save", "--script", "--out", "--log"}) {
+        const std::vector<std::string>& given = app.get_option(name)->results();
+        if (std::find(given.begin(), given.end(), std::string()) != given.end()) {
+            std::cerr << "empty path for " << name << std::endl;
+            return kSessionFailed;
+        }
+    }
+    if (checkDisplay) {
+        if (const std::optional<std::string> reason = DG::NoDisplayReason()) {
+            std::cerr << valkor::EchoText(*reason) << std::endl;
+            return kSessionFailed;
+        }
+        return kSessionDone;
     }
     request.session.addOn = addOn;
     try {

@@ -1,10 +1,17 @@
 #include "platform/dg/Application.hpp"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
+#include "platform/dg/DisplayProbe.hpp"
 #include "platform/dg/qt/ItemCore.hpp"
 
 namespace DG {
@@ -13,14 +20,51 @@ namespace {
 
 std::atomic<bool> toolTipsEnabled = false;
 
+// A display that cannot be reached counts as none: Qt would abort the process on it.
 bool NoDisplay() {
-    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return NoDisplayReason().has_value();
 }
+
+// Qt wants a runtime folder of the user's own and, without a desktop session to name one, says so
+// on standard error at every start. This one lasts until the process that made it exits.
+class PrivateRuntimeFolder {
+public:
+    PrivateRuntimeFolder() {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            return;
+        }
+        std::error_code error;
+        std::string pattern =
+            (std::filesystem::temp_directory_path(error) / "bpm-runtime-XXXXXX").string();
+        // mkdtemp makes it 0700, as Qt demands of a runtime folder.
+        if (error || ::mkdtemp(pattern.data()) == nullptr) {
+            return;  // Qt then says what it says
+        }
+        folder = pattern;
+        owner = ::getpid();
+        ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    }
+    ~PrivateRuntimeFolder() {
+        // A forked child that exits normally must not take its parent's folder with it.
+        if (folder.empty() || ::getpid() != owner) {
+            return;
+        }
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+    PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+private:
+    std::filesystem::path folder;
+    pid_t owner = 0;
+};
 
 // The application DG makes when the program has none, with the arguments it keeps for Qt.
 struct OwnApplication {
     OwnApplication() {
+        EnsureRuntimeFolder();
         if (NoDisplay()) {
             argc = 3;
         }
@@ -47,6 +91,10 @@ void EnsureApplication() {
         return;
     }
     static OwnApplication own;
+}
+
+void EnsureRuntimeFolder() {
+    static PrivateRuntimeFolder folder;
 }
 
 void EnableToolTips() {

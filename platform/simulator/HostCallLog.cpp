@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/EchoText.hpp"
+
 namespace platform {
 
 const char* OperationName(HostOperation operation) {
@@ -76,13 +78,14 @@ std::optional<HostOperation> OperationNamed(std::string_view name) {
 }
 
 std::string HostCall::ToString() const {
-    std::string text =
-        std::string(OperationName(operation)) + "(" + arguments + ") -> " + ErrorName(result);
+    // One call a line: a report's text or a name from the catalogue may hold line breaks.
+    std::string text = std::string(OperationName(operation)) + "(" +
+                       valkor::EscapeControls(arguments) + ") -> " + ErrorName(result);
     if (injected) {
         text += " (injected)";
     }
     if (!note.empty()) {
-        text += ": " + note;
+        text += ": " + valkor::EscapeControls(note);
     }
     return text;
 }

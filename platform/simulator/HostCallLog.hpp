@@ -55,7 +55,8 @@ struct HostCall {
     bool injected;     // the result was an injected failure; the call did nothing else
     std::string note;  // why the host refused the call, where it says
 
-    // "CreateAttribute(type=surfaceMaterial name=Brick) -> ErrAttributeExists"
+    // "CreateAttribute(type=surfaceMaterial name=Brick) -> ErrAttributeExists", on one line:
+    // control characters of the arguments and the note written out (valkor::EscapeControls).
     std::string ToString() const;
 };
 

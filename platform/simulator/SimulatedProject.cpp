@@ -226,10 +226,14 @@ void SaveProjectFile(const SimulatedProject& project, const std::filesystem::pat
 }
 
 SimulatedProject LoadProjectFile(const std::filesystem::path& file, GuidGenerator& guids) {
-    // A folder would open as a stream that fails at its first read.
+    // A folder would open as a stream that fails at its first read, a FIFO would block the open.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) {
         throw std::runtime_error("File not found: " + file.string());
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error("not a regular file: " + file.string());
     }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {

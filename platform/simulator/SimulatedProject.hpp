@@ -55,8 +55,9 @@ std::string ProjectText(const SimulatedProject& project);
 SimulatedProject ProjectFromText(std::string_view text, GuidGenerator& guids);
 
 // Files: throws std::runtime_error naming the file when it cannot be written or read, or
-// when its content is malformed; a path that is not a regular file (missing, a folder) throws
-// "File not found: " and the path. A save replaces the file only once the new one is complete on
+// when its content is malformed; a missing path throws "File not found: " and the path, one that
+// is not a regular file (a folder, a FIFO, a device or a link to one) "not a regular file: " and
+// the path. A save replaces the file only once the new one is complete on
 // disk (valkor::ReplaceFile): a failed save leaves the previous file as it was.
 void SaveProjectFile(const SimulatedProject& project, const std::filesystem::path& file);
 SimulatedProject LoadProjectFile(const std::filesystem::path& file, GuidGenerator& guids);

@@ -330,5 +330,42 @@ TEST_F(ProductManagerRunTest, TheManualOfAnUnknownFolderIsAnAlert) {
     EXPECT_EQ(played.CountOf("ALIB"), 0u) << "no library without the add-on's folder";
 }
 
+// A manual that is not there as a file: the user is told which file, and the shell gets nothing.
+struct AbsentManualCase {
+    const char* name;
+    bool folder;  // a folder in its place, else nothing
+    const char* message;
+};
+
+void PrintTo(const AbsentManualCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class AbsentManualTest : public ProductManagerRunTest,
+                         public ::testing::WithParamInterface<AbsentManualCase> {};
+
+TEST_P(AbsentManualTest, IsAnAlertNamingTheFileAndNoRequest) {
+    constexpr const char* kManual = "Brenk_Dezovared_Vevirovoro.pdf";
+    const LinkedAddOnFolder folder({kManual});
+    if (GetParam().folder) {
+        std::filesystem::create_directory(folder.Path() / kManual);
+    }
+    platform::sim::SessionOptions options = Options();
+    options.addOn = folder.Module();
+    const PlayedSession played = Play({"menu 31668", "menu 31666"}, options);
+    ASSERT_EQ(played.error, std::nullopt);
+    const std::vector<Json> reports = CommandReports(played);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], Report(GetParam().message + (folder.Path() / kManual).string(), true));
+    EXPECT_EQ(reports[1], Report(kCleanRun)) << "the product manager runs as before";
+    EXPECT_TRUE(played.document["shell"].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, AbsentManualTest,
+    ::testing::Values(AbsentManualCase{"Missing", false, "File not found: "},
+                      AbsentManualCase{"AFolder", true, "not a regular file: "}),
+    [](const ::testing::TestParamInfo<AbsentManualCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace bpm::testing

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -162,6 +164,18 @@ void ApplyEdit(const nlohmann::json& edit, const CasePlaces& places) {
     } else if (edit.contains("folder")) {
         std::filesystem::remove_all(target);
         std::filesystem::create_directories(target);
+    } else if (edit.contains("fifo")) {
+        std::filesystem::remove_all(target);
+        if (::mkfifo(target.c_str(), 0600) != 0) {
+            throw std::runtime_error("cannot make a FIFO: " + target.string());
+        }
+    } else if (edit.contains("link")) {
+        std::filesystem::remove_all(target);
+        std::filesystem::create_symlink(edit.at("link").get<std::string>(), target);
+    } else if (edit.contains("sparse")) {
+        // Of that size without taking the disk or the memory: what reads it must not try.
+        WriteTextFile(target, "");
+        std::filesystem::resize_file(target, edit.at("sparse").get<std::uintmax_t>());
     } else if (edit.contains("readOnly")) {
         MakeReadOnly(target);
     } else if (edit.contains("content")) {

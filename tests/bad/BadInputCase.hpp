@@ -45,7 +45,8 @@ public:
 
 // Applies one edit of a case: a file of the add-on folder (or the selection file, the special
 // folder or the project, by those names) replaced in part or whole, cut off, removed, made a
-// folder, re-encoded as UTF-16, grown to a size, or made read-only. Throws std::runtime_error
+// folder, a FIFO or a link, re-encoded as UTF-16, grown to a size (or made a sparse file of one),
+// or made read-only. Throws std::runtime_error
 // for an edit that does not apply (its text not found), so that a changed sample shows, and
 // CannotMakeReadOnly.
 void ApplyEdit(const nlohmann::json& edit, const CasePlaces& places);

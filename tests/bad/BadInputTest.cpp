@@ -160,7 +160,7 @@ TEST_P(BadInput, CreateReportsTheSameAndKeepsTheProjectWhereNothingWasCreated) {
         arguments.insert(arguments.end(),
                          {"--project", places.project.string(), "--save", places.project.string()});
     }
-    const std::string projectBefore = hasProject ? ReadWholeFile(places.project) : "";
+    const std::string projectBefore = hasProject ? StateOf(places.project) : "";
     const ProgramResult result =
         BrenkPm(With(arguments, GetParam().entry.value("createSelection", kCreateSelection)));
     const int status = expected.at("status").get<int>();
@@ -177,7 +177,7 @@ TEST_P(BadInput, CreateReportsTheSameAndKeepsTheProjectWhereNothingWasCreated) {
                                          << Shown(want) << "got:\n"
                                          << Shown(lines);
     if (hasProject && status == 2) {
-        EXPECT_TRUE(ReadWholeFile(places.project) == projectBefore) << "the project was changed";
+        EXPECT_TRUE(StateOf(places.project) == projectBefore) << "the project was changed";
     }
 }
 

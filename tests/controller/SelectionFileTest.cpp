@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -247,6 +248,7 @@ TEST_F(SelectionFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
         errno = EIO;
         return -1;
     });
+    const std::string errors = controller->ErrorText();
     const std::string saved = Save();
     valkor::SetSyncFunction(nullptr);
 
@@ -255,6 +257,23 @@ TEST_F(SelectionFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(File().parent_path()), fs::directory_iterator()),
               1)
         << "the new file is gone";
+    const std::string added = controller->ErrorText().substr(errors.size());
+    EXPECT_TRUE(added.starts_with("Could not remember the selection: ")) << added;
+    EXPECT_NE(added.find(File().string()), std::string::npos) << added;
+    EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 1) << added;
+}
+
+TEST_F(SelectionFileTest, AFolderThatIsAFileIsReportedOnceAndTheRunGoesOn) {
+    WriteTextFile(Folder(), "not a folder");
+    controller->SelectCategory(0);
+    const std::string errors = controller->ErrorText();
+
+    EXPECT_EQ(Save(), "T: magasep F: FB P: P30\n");
+    const std::string added = controller->ErrorText().substr(errors.size());
+    EXPECT_TRUE(added.starts_with("Could not remember the selection: ")) << added;
+    EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 1) << added;
+    EXPECT_EQ(ReadWholeFile(Folder()), "not a folder");
+    EXPECT_EQ(Selection(), (std::vector<std::wstring>{L"magasep", L"FB", L"P30"}));
 }
 
 // A save cut short between two steps of the file's replacement, as a crash would end it.

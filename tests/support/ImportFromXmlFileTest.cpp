@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -102,16 +103,39 @@ TEST(ImportFromXmlFileTest, AMissingFileThrowsFileNotFoundWithThePath) {
     }
 }
 
-TEST(ImportFromXmlFileTest, AFolderOrADeviceIsNoDataFileAndThrowsFileNotFound) {
+// None of them is opened: a FIFO would block the open until a writer came.
+TEST(ImportFromXmlFileTest, AFolderADeviceAFifoOrALinkToOneIsNamedAsNoRegularFile) {
     const TempFile file("present.xml", "<Data/>");
-    const std::string folder = std::filesystem::path(file.Path()).parent_path().string();
-    for (const std::string& path : {folder, std::string("/dev/null")}) {
+    const std::filesystem::path folder = std::filesystem::path(file.Path()).parent_path();
+    const std::string fifo = (folder / "fifo.xml").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = (folder / "link.xml").string();
+    std::filesystem::create_directory_symlink(folder, link);
+    for (const std::string& path : {folder.string(), std::string("/dev/null"), fifo, link}) {
         try {
             Load(path);
             ADD_FAILURE() << "nothing thrown for " << path;
         } catch (const FileNotFoundException& exception) {
-            EXPECT_EQ(exception.what(), "File not found: " + path);
+            ADD_FAILURE() << path << ": " << exception.what();
+        } catch (const ValkorException& exception) {
+            EXPECT_EQ(exception.what(), "not a regular file: " + path);
         }
+    }
+}
+
+// Reading it whole would only end in a failed allocation; the file is sparse, so it costs no disk.
+TEST(ImportFromXmlFileTest, AFileOverOneGibibyteIsRefusedWithItsSize) {
+    const TempFile file("huge.xml", "<Data/>");
+    std::filesystem::resize_file(file.Path(), kLargestDataFile + 1);
+    try {
+        Load(file.Path());
+        FAIL() << "nothing thrown";
+    } catch (const FileNotFoundException& exception) {
+        FAIL() << exception.what();
+    } catch (const ValkorException& exception) {
+        EXPECT_EQ(exception.what(), "too large to read: " + std::string(file.Path()) +
+                                        " holds 1073741825 bytes, over the 1 GiB a data file "
+                                        "may hold");
     }
 }
 

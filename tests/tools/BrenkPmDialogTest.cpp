@@ -110,5 +110,20 @@ TEST_F(BrenkPmDialog, TheOtherCommandsNeedNoDisplay) {
     EXPECT_EQ(create.exitCode, 0) << create.err;
 }
 
+// A named display that cannot be reached is as good as none: the dialog is rendered offscreen
+// instead of Qt aborting the process on it.
+TEST_F(BrenkPmDialog, AnUnreachableDisplayIsTakenAsNone) {
+    const ScopedVariable platform("QT_QPA_PLATFORM", std::nullopt);
+    const ScopedVariable wayland("WAYLAND_DISPLAY", std::nullopt);
+    const ScopedVariable display("DISPLAY", ":97");
+    const auto picture = folder / "dialog.png";
+    const auto shown = BrenkPm({"dialog", "--data", kSample, "--screenshot", picture.string()});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(PngSize(picture), std::make_pair(std::uint32_t{896}, std::uint32_t{631}));
+    const auto refused = BrenkPm({"dialog", "--data", kSample});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_THAT(refused.err, HasSubstr("--screenshot"));
+}
+
 }  // namespace
 }  // namespace bpm::testing

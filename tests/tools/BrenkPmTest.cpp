@@ -208,12 +208,13 @@ TEST(BrenkPmCheck, AFatalTextIsFollowedByTheFileAndTheLinesCollectedSoFar) {
     EXPECT_EQ(result.err.substr(result.err.size() - file.size() - 5), " in " + file + "\n");
 }
 
-TEST(BrenkPmCheck, AFolderInTheDataFilesPlaceIsAFileNotFound) {
+TEST(BrenkPmCheck, AFolderInTheDataFilesPlaceIsNamedAsNoRegularFile) {
     const TempFolder folder;
     std::filesystem::create_directory(folder / "brenk_attributes.xml");
     const auto result = BrenkPm({"check", "--data", folder.Path().string()});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, "File not found: " + (folder / "brenk_attributes.xml").string() + "\n");
+    EXPECT_EQ(result.err,
+              "not a regular file: " + (folder / "brenk_attributes.xml").string() + "\n");
 }
 
 TEST(BrenkPmCheck, AMissingFileNamesTheFullPathAsTheAddOnBuildsIt) {
@@ -746,7 +747,7 @@ TEST_F(BrenkPmProjectFile, WhatIsNoProjectIsRefusedNamingTheFileAndTheMember) {
     const std::string folderPath = (folder / "folder.json").string();
     const auto result = BrenkPm(With(CreateArguments(kWall), {"--project", folderPath}));
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, "File not found: " + folderPath + "\n");
+    EXPECT_EQ(result.err, "not a regular file: " + folderPath + "\n");
 }
 
 TEST_F(BrenkPmProjectFile, LibraryPartsWithoutAnIdentifierGetOne) {
@@ -773,6 +774,48 @@ TEST(BrenkPmCommandLine, HelpAndVersionAnswerWithoutLoadingAnything) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_NE(version.out.find("brenk-pm "), std::string::npos);
     EXPECT_EQ(BrenkPm({"frobnicate"}).exitCode, 2);
+}
+
+// An empty path is no folder and no file: never the working folder, nor the bundled sample.
+TEST(BrenkPmArguments, AnEmptyPathIsRefusedNamingItsOption) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* option;
+    } cases[] = {
+        {{"check", "--data", ""}, "--data"},
+        {{"validate", "--data", ""}, "--data"},
+        {{"dump", "--data", ""}, "--data"},
+        {{"create", "--project", "", "--type", "t", "--family", "f", "--product", "p",
+          "--variation", "v", "--usage", "wall"},
+         "--project"},
+        {{"create", "--save", "", "--type", "t", "--family", "f", "--product", "p", "--variation",
+          "v", "--usage", "wall"},
+         "--save"},
+        {{"dialog", "--screenshot", ""}, "--screenshot"},
+        {{"dialog", "--project", ""}, "--project"},
+    };
+    for (const auto& [arguments, option] : cases) {
+        const auto result = BrenkPm(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.front() << " " << option;
+        EXPECT_EQ(result.out, "") << arguments.front() << " " << option;
+        EXPECT_EQ(result.err, std::string("empty path for ") + option + "\n")
+            << arguments.front() << " " << option;
+    }
+}
+
+// A path or an identifier from the command line comes back with its control characters written
+// out, so that it cannot clear the terminal or move its cursor.
+TEST(BrenkPmArguments, EchoedInputCannotSteerTheTerminal) {
+    const auto missing = BrenkPm({"check", "--data", "/nowhere/\x1b[2J\x1b[H"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "File not found: /nowhere/\\x1B[2J\\x1B[H/brenk_attributes.xml\n");
+
+    const auto unknown =
+        BrenkPm({"create", "--data", kSample, "--type", "a\nb" + std::string(300, 'x'), "--family",
+                 "f", "--product", "p", "--variation", "v", "--usage", "wall"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.err, "No product type a\\nb" + std::string(117, 'x') +
+                               "… (183 more characters) in the catalogue\n");
 }
 
 }  // namespace

@@ -115,11 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                      Change(In::Products, "<buildingMaterial>Tégla", "<buildingMaterial>Nincs"),
                      ProblemKind::Check, Severity::Error, In::Products, "<buildingMaterial>Nincs",
                      "Attribute was not found in xml: Nincs"},
+        // Product k20 is then left without variations.
         PlantedFault{"UndefinedProduct",
                      Change(In::Products, "product_ID=\"k20\"", "product_ID=\"k99\""),
                      ProblemKind::Check, Severity::Error, In::Products, "product_ID=\"k99\"",
                      "Undefined Product! type_ID: magasep family_ID: fal product_ID: k99 "
-                     "variation_ID: k20-1"},
+                     "variation_ID: k20-1",
+                     2},
         // The fill usage's vector symbol has no fill either.
         PlantedFault{"SurfaceWithoutTwoDFill",
                      Change(In::Products, "<fill2d>Vonalas", "<fill2d>false"), ProblemKind::Check,
@@ -261,6 +263,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "variation_ID=\"p30-1\" type_ID=\"magasep\" family_ID=\"fal\" "
                      "product_ID=\"k20\"",
                      "the variation identifier is given twice"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    EmptyTree, ValidateCheck,
+    ::testing::Values(
+        PlantedFault{"TypeWithoutVariations",
+                     Change(In::Products, "</ProductTypes>",
+                            " <ProductType id=\"kemeny\" displayName=\"Kémény\" "
+                            "icon=\"tipus.png\"/>\n </ProductTypes>"),
+                     ProblemKind::Reference, Severity::Error, In::Products,
+                     "<ProductType id=\"kemeny\"",
+                     "no variation belongs to the product type; its category shows no family, "
+                     "product or variation"},
+        PlantedFault{"FamilyWithoutVariations",
+                     Change(In::Products, "</ProductFamilies>",
+                            " <Family id=\"ures\" displayName=\"Üres\" icon=\"csalad.png\"/>\n "
+                            "</ProductFamilies>"),
+                     ProblemKind::Reference, Severity::Error, In::Products, "<Family id=\"ures\"",
+                     "no variation belongs to the family; the dialog never offers it"},
+        // The product the variation named now has none.
+        PlantedFault{"ProductWithoutVariations",
+                     Change(In::Products, "product_ID=\"k20\"", "product_ID=\"p30\""),
+                     ProblemKind::Reference, Severity::Error, In::Products, "<Product id=\"k20\"",
+                     "no variation belongs to the product; the dialog never offers it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

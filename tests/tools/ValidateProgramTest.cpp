@@ -181,9 +181,15 @@ TEST(BrenkPmValidate, WarningsAloneFailOnlyWhenStrict) {
 
 TEST(BrenkPmValidate, AnUnknownFormatOrJobCountIsAUsageError) {
     EXPECT_NE(Validate({"--format", "xml"}).exitCode, 0);
-    const auto noJobs = RunProgram(BRENK_PM_PROGRAM, {"validate", "--jobs", "0"});
-    EXPECT_NE(noJobs.exitCode, 0);
-    EXPECT_EQ(noJobs.out, "");
+    for (const char* jobs : {"0", "abc", "-1", "+2", "1025", "99999999999999999999", " 4", ""}) {
+        const auto refused = RunProgram(BRENK_PM_PROGRAM, {"validate", "--jobs", jobs});
+        EXPECT_EQ(refused.exitCode, 2) << jobs;
+        EXPECT_EQ(refused.out, "") << jobs;
+        EXPECT_EQ(refused.err, "--jobs takes a whole number from 1 to 1024\n") << jobs;
+    }
+    for (const char* jobs : {"1", "1024"}) {
+        EXPECT_EQ(Validate({"--jobs", jobs}).exitCode, 0) << jobs;
+    }
 }
 
 }  // namespace

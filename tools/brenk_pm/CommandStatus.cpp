@@ -6,6 +6,7 @@
 
 #include "interop/GSException.hpp"
 #include "platform/host/GSErrCode.hpp"
+#include "support/EchoText.hpp"
 #include "support/ErrorCodeText.hpp"
 #include "support/LoadTrace.hpp"
 
@@ -29,7 +30,8 @@ int RunGuarded(const std::function<int()>& command) {
                   << (error.Operation().empty() ? "(unnamed)" : error.Operation())
                   << " failed with " << HostErrorText(error.ErrorCode()) << "\n";
     } catch (const std::exception& error) {
-        std::cerr << error.what() << "\n";
+        // The text may repeat a path or a name from the input.
+        std::cerr << valkor::EscapeControls(error.what()) << "\n";
     } catch (...) {
         std::cerr << "Unknown error\n";
     }

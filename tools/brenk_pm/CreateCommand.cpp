@@ -17,6 +17,7 @@
 #include "platform/host/HostSlot.hpp"
 #include "platform/simulator/SimulatedArchiCAD.hpp"
 #include "platform/simulator/SimulatedProject.hpp"
+#include "support/EchoText.hpp"
 #include "support/TextConversion.hpp"
 #include "tools/brenk_pm/CommandFiles.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
@@ -27,7 +28,7 @@ namespace brenk::tools {
 namespace {
 
 [[noreturn]] void Missing(const std::string& what, const std::string& id) {
-    throw std::invalid_argument("No " + what + " " + id + " in the catalogue");
+    throw std::invalid_argument("No " + what + " " + valkor::EchoText(id) + " in the catalogue");
 }
 
 // The dialog offers only the selected type's families and the selected family's products: the
@@ -42,8 +43,9 @@ std::shared_ptr<Child> ChildOf(const std::shared_ptr<Parent>& parent,
             return child;
         }
     }
-    throw std::invalid_argument(childWhat + " " + valkor::ToUtf8(anyOfId->id) + " is not in " +
-                                parentWhat + " " + valkor::ToUtf8(parent->id));
+    throw std::invalid_argument(childWhat + " " + valkor::EchoText(valkor::ToUtf8(anyOfId->id)) +
+                                " is not in " + parentWhat + " " +
+                                valkor::EchoText(valkor::ToUtf8(parent->id)));
 }
 
 // Selects type, family, product, variation and usage as the dialog does, and fails on the first

@@ -9,6 +9,7 @@
 #include "catalogue/VariationUsage.hpp"
 #include "controller/CatalogueStartup.hpp"
 #include "support/StandardOutput.hpp"
+#include "tools/brenk_pm/Arguments.hpp"
 #include "tools/brenk_pm/CatalogueJson.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
 #include "tools/brenk_pm/CreateCommand.hpp"
@@ -71,11 +72,12 @@ int RunCommandLine(int argc, char** argv) {
     validateCommand->add_option("--format", validate.format, "text (default) or json")
         ->check(CLI::IsMember({"text", "json"}));
     validateCommand->add_flag("--strict", validate.strict, "Warnings make the exit status 1 too");
-    validateCommand
-        ->add_option("--jobs", validate.jobs,
-                     "Threads of the checks and the dry run (default: one per core, " +
-                         std::to_string(std::max(1U, std::thread::hardware_concurrency())) + ")")
-        ->check(CLI::PositiveNumber);
+    std::optional<std::string> jobs;
+    validateCommand->add_option(
+        "--jobs", jobs,
+        "Threads of the checks and the dry run, 1 to " + std::to_string(kMaxJobs) +
+            " (default: one per core, " +
+            std::to_string(std::max(1U, std::thread::hardware_concurrency())) + ")");
 
     CreateRequest create;
     CLI::App* createCommand = app.add_subcommand(
@@ -122,6 +124,19 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         app.exit(error);
         return kFailed;
+    }
+    if (const std::optional<std::string> refusal =
+            EmptyPathRefusal(app, {"--data", "--project", "--save", "--screenshot"})) {
+        std::cerr << *refusal << std::endl;
+        return kFailed;
+    }
+    if (jobs) {
+        const std::optional<unsigned> count = ParseJobCount(*jobs);
+        if (!count) {
+            std::cerr << JobCountRule() << std::endl;
+            return kFailed;
+        }
+        validate.jobs = *count;
     }
 
     if (dataFolder.empty()) {

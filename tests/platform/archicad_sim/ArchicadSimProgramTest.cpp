@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace bpm::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
 
@@ -115,7 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
                     7},
         ScriptFault{"BadLineInsideTheDialog", "menu 31666\ndialog\npick 13\n",
                     "line 3: pick takes an item number and an entry number, not 1 argument(s)", 7,
-                    1}),
+                    1},
+        // Clear the screen and move the cursor home: the terminal sees neither.
+        ScriptFault{"TerminalControlsInTheLine", "\x1b[2J\x1b[Hmenu 31666\n",
+                    "line 1: unknown action \"\\x1B[2J\\x1B[Hmenu\" (menu, click, pick, dialog "
+                    "or screenshot)"},
+        ScriptFault{"AVeryLongWord", "click " + std::string(500, '7') + "\n",
+                    "line 1: not an item number: \"" + std::string(120, '7') +
+                        "… (380 more characters)\""}),
     [](const ::testing::TestParamInfo<ScriptFault>& info) { return info.param.name; });
 
 TEST_F(ArchicadSimProgramTest, SavesTheProjectStartsFromItAndWritesTheLogAndTheSummary) {
@@ -241,7 +251,20 @@ INSTANTIATE_TEST_SUITE_P(
             "MissingProject", {"--headless", "--project", "@missing.json"}, "File not found: "},
         RefusedRun{"SummaryWithoutOut", {"--headless", "--summary"}, "--summary needs --out FILE"},
         RefusedRun{"ScriptWithoutHeadless", {"--script", "@missing.script"}, "--headless"},
-        RefusedRun{"WindowWithoutDisplay", {}, "There is no display to show the window on"}),
+        RefusedRun{"WindowWithoutDisplay", {}, "There is no display to show the window on"},
+        RefusedRun{"NoFailureCode",
+                   {"--headless", "--fail", "GLIB=0"},
+                   "--fail: \"0\" is no error in \"GLIB=0\""},
+        RefusedRun{"FailureOfNothing",
+                   {"--headless", "--fail", "=@"},
+                   "--fail: not a host operation: \"\" in \"=@\""},
+        RefusedRun{"EmptyAddOn", {"--headless", "--addon", ""}, "empty path for --addon\n"},
+        RefusedRun{"EmptyScript", {"--headless", "--script", ""}, "empty path for --script\n"},
+        RefusedRun{"EmptyOut", {"--headless", "--out", ""}, "empty path for --out\n"},
+        RefusedRun{"EmptyLog", {"--headless", "--log", ""}, "empty path for --log\n"},
+        RefusedRun{"EmptyProject", {"--headless", "--project", ""}, "empty path for --project\n"},
+        RefusedRun{"EmptySave", {"--headless", "--save", ""}, "empty path for --save\n"},
+        RefusedRun{"ProjectIsAFolder", {"--headless", "--project", "@"}, "not a regular file: "}),
     [](const ::testing::TestParamInfo<RefusedRun>& info) { return info.param.name; });
 
 // A script that fails and a script of what came before its fault: the lines after the fault
@@ -315,6 +338,70 @@ INSTANTIATE_TEST_SUITE_P(
         StoppedScript{"TwoFaults", "menu 31666\nclick 26\nklick 1\nmenu 31667\n", "menu 31666\n",
                       std::string("line 2: ") + kDialog + ": no item 26 (it has 24)"}),
     [](const ::testing::TestParamInfo<StoppedScript>& info) { return info.param.name; });
+
+// Qt would abort the process on a display it cannot reach; the program says so instead, as it
+// does when there is none, and the check alone answers the same.
+TEST_F(ArchicadSimProgramTest, AnUnreachableDisplayIsRefusedLikeNone) {
+    const ScopedEnvironmentVariable wayland("WAYLAND_DISPLAY", std::nullopt);
+    const ScopedEnvironmentVariable platform("QT_QPA_PLATFORM", std::nullopt);
+    const struct {
+        std::optional<std::string> display;
+        std::string reason;
+    } cases[] = {
+        {std::nullopt, "There is no display to show the window on"},
+        // No X server listens on this number's socket here.
+        {":97", "The display :97 cannot be reached to show the window on"},
+        {"unix:97.0", "The display unix:97.0 cannot be reached to show the window on"},
+    };
+    for (const auto& [display, reason] : cases) {
+        const ScopedEnvironmentVariable x("DISPLAY", display);
+        const ProgramResult window = Run({});
+        EXPECT_EQ(window.exitCode, 2) << reason;
+        EXPECT_EQ(window.err, reason + "; run with --headless --script FILE\n");
+        const ProgramResult check = Run({"--check-display"});
+        EXPECT_EQ(check.exitCode, 2) << reason;
+        EXPECT_EQ(check.err, reason + "\n");
+        // The headless run needs no display at all.
+        const ProgramResult headless = RunScript("menu 31668\n");
+        EXPECT_EQ(headless.exitCode, 0) << headless.err;
+    }
+}
+
+// Qt asks for a runtime folder of the user's own; without a desktop session it said so at every
+// start. The run gets a private one, which is gone when it ends.
+TEST_F(ArchicadSimProgramTest, AHeadlessRunWithoutARuntimeFolderPrintsNothingOfQtsOwn) {
+    const ScopedEnvironmentVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const ScopedEnvironmentVariable temporary("TMPDIR", folder.Path().string());
+    const ProgramResult result = RunScript("menu 31666\nclick 2\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.err, Not(HasSubstr("XDG_RUNTIME_DIR")));
+    EXPECT_THAT(result.err, Not(HasSubstr("QStandardPaths")));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("bpm-runtime-"))
+            << entry.path() << " was left behind";
+    }
+}
+
+// One host call a line: the report's text is line breaks only, which the log writes out.
+TEST_F(ArchicadSimProgramTest, TheLogHoldsOneCallALine) {
+    const std::string log = (folder / "calls.log").string();
+    const ProgramResult result = RunScript("menu 31666\nclick 2\n", {"--log", log});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const Json document = Json::parse(result.out);
+    const std::string text = ReadText(log);
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    std::size_t reports = 0;
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(line.empty()) << text;
+        reports += line.starts_with("Report(") ? 1 : 0;
+    }
+    EXPECT_EQ(reports, document["report"].size()) << text;
+    EXPECT_THAT(text, HasSubstr("Report(alert=0 text=\\n\\n\\n\\n\\n) -> NoError\n"));
+}
 
 }  // namespace
 }  // namespace bpm::testing

@@ -50,11 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {HostOperation::Report, ErrNotFound, {}},
                         "Report=ErrNotFound"},
         ParsedInjection{
-            "UnnamedCode", "STBX=-2@1", {HostOperation::SetToolbox, -2, 1}, "STBX=0xFFFFFFFE@1"},
-        ParsedInjection{"Success",
-                        "SETD=NoError",
-                        {HostOperation::OpenToolSettings, NoError, {}},
-                        "SETD=NoError"}),
+            "UnnamedCode", "STBX=-2@1", {HostOperation::SetToolbox, -2, 1}, "STBX=0xFFFFFFFE@1"}),
     [](const ::testing::TestParamInfo<ParsedInjection>& info) { return info.param.name; });
 
 struct RefusedInjection {
@@ -87,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedInjection{"CallZero", "GLIB@0", "not a call number from 1: \"0\" in \"GLIB@0\""},
         RefusedInjection{"CallNotANumber", "GLIB@first", "not a call number from 1: \"first\""},
         RefusedInjection{"UnknownCode", "GLIB=Nope", "not an error code: \"Nope\""},
-        RefusedInjection{"CodeTooLarge", "GLIB=0x1FFFFFFFF", "not an error code: \"0x1FFFFFFFF\""}),
+        RefusedInjection{"CodeTooLarge", "GLIB=0x1FFFFFFFF", "not an error code: \"0x1FFFFFFFF\""},
+        RefusedInjection{"SuccessByName", "SETD=NoError",
+                         "\"NoError\" is no error in \"SETD=NoError\""},
+        RefusedInjection{"SuccessByNumber", "GLIB=0@2", "\"0\" is no error in \"GLIB=0@2\""},
+        RefusedInjection{"NothingNamed", "=@", "not a host operation: \"\" in \"=@\" (one of "},
+        RefusedInjection{"CodeMissing", "GLIB=@1", "no error code after \"=\" in \"GLIB=@1\""},
+        RefusedInjection{"CallMissing", "GLIB@", "not a call number from 1: \"\" in \"GLIB@\""}),
     [](const ::testing::TestParamInfo<RefusedInjection>& info) { return info.param.name; });
 
 TEST(FailureInjectionTest, AnsweredByTheLogOnEveryCallOrOnlyOnTheNumberedOne) {

@@ -103,8 +103,8 @@ std::optional<std::string> IconFault(const fs::path& icons, const std::string& n
     const std::string shown =
         "the icon file " + Quoted(std::string(kIconFolder) + "/" + relative.generic_string());
     std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
-        return shown + " is missing";
+    if (const fs::file_status status = fs::status(path, error); !fs::is_regular_file(status)) {
+        return shown + (fs::exists(status) ? " is not a regular file" : " is missing");
     }
     // A link may lead out of the folder; nothing outside it is read.
     if (!valkor::icons::ResolvesInside(path, icons)) {

@@ -7,6 +7,10 @@
 
 #include "attributes/ImageFillAttribute.hpp"
 #include "attributes/SurfaceMaterialAttribute.hpp"
+#include "catalogue/Product.hpp"
+#include "catalogue/ProductDB.hpp"
+#include "catalogue/ProductFamily.hpp"
+#include "catalogue/ProductType.hpp"
 #include "catalogue/ProductVariation.hpp"
 #include "platform/host/AttributeRecords.hpp"
 #include "support/TextConversion.hpp"
@@ -126,6 +130,28 @@ void CheckVariation(const Catalogue& catalogue, std::size_t index, ProblemList& 
     }
 }
 
+// The tree is made only by the variations' links: an element that no variation links to has no
+// children, and the dialog either shows it empty (a category) or never offers it.
+template <class Element>
+void CheckHasVariations(const std::vector<pugi::xml_node>& elements,
+                        const std::vector<std::shared_ptr<Element>>& loaded,
+                        const std::string& what, const XmlSource& file, ProblemList& problems) {
+    if (elements.size() != loaded.size()) {
+        return;  // not read one for one; the load's own lines tell why
+    }
+    std::unordered_map<std::wstring_view, std::size_t> given;
+    for (const std::shared_ptr<Element>& element : loaded) {
+        ++given[element->id];
+    }
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        // An identifier given twice is reported as such, with where its variations went.
+        if (loaded[i]->GetChildren().empty() && given[loaded[i]->id] == 1) {
+            problems.Error(ProblemKind::Reference, file.At(elements[i]),
+                           "no variation belongs to the " + what, {ToUtf8(loaded[i]->id)});
+        }
+    }
+}
+
 }  // namespace
 
 void CheckProductFile(const Catalogue& catalogue, ProblemList& problems) {
@@ -139,6 +165,14 @@ void CheckProductFile(const Catalogue& catalogue, ProblemList& problems) {
                    "; variations link to the last, look-ups find the first", file, problems);
     CheckUniqueIds(elements.variations, "variation_ID", "the variation", Severity::Warning, "",
                    file, problems);
+    const ProductDB& productDB = catalogue.Startup().productDB;
+    CheckHasVariations(elements.types, productDB.GetTypes(),
+                       "product type; its category shows no family, product or variation", file,
+                       problems);
+    CheckHasVariations(elements.families, productDB.GetFamilies(),
+                       "family; the dialog never offers it", file, problems);
+    CheckHasVariations(elements.products, productDB.GetProducts(),
+                       "product; the dialog never offers it", file, problems);
     const std::size_t variations = catalogue.Startup().productDB.GetVariations().size();
     for (std::size_t i = 0; i < variations; ++i) {
         CheckVariation(catalogue, i, problems);

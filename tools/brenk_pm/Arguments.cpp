@@ -1,0 +1,47 @@
+#include "tools/brenk_pm/Arguments.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace brenk::tools {
+
+std::optional<unsigned> ParseJobCount(std::string_view text) {
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    // from_chars alone would take a sign; only digits are a count.
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < 1 || value > kMaxJobs) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string JobCountRule() {
+    return "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs);
+}
+
+std::optional<std::string> EmptyPathRefusal(const CLI::App& app,
+                                            std::initializer_list<const char*> names) {
+    for (const CLI::App* command : app.get_subcommands()) {
+        for (const char* name : names) {
+            const CLI::Option* option = command->get_option_no_throw(name);
+            if (option == nullptr) {
+                continue;
+            }
+            const std::vector<std::string>& given = option->results();
+            if (std::find(given.begin(), given.end(), std::string()) != given.end()) {
+                return "empty path for " + std::string(name);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace brenk::tools

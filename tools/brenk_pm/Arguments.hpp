@@ -1,0 +1,27 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brenk::tools {
+
+// More threads than this only add start-up time: the checks run in batches far fewer.
+inline constexpr unsigned kMaxJobs = 1024;
+
+// The value of --jobs: a whole number from 1 to kMaxJobs, written in decimal digits alone.
+std::optional<unsigned> ParseJobCount(std::string_view text);
+
+// The message for a --jobs that ParseJobCount refuses.
+std::string JobCountRule();
+
+// "empty path for --NAME" for the first of the named options of the parsed subcommand that was
+// given an empty text, in the order named; nothing when each was given a path, not given, or is
+// not an option of that subcommand. An empty path would otherwise mean the working folder or,
+// for --data, the bundled sample.
+std::optional<std::string> EmptyPathRefusal(const CLI::App& app,
+                                            std::initializer_list<const char*> names);
+
+}  // namespace brenk::tools
