@@ -21,7 +21,58 @@ function(bpm_expose_folder target scope)
   file(MAKE_DIRECTORY "${parent}")
   file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
   target_include_directories(${target} ${scope} "${root}")
+  set_property(TARGET ${target} PROPERTY BPM_FOLDER "${folder}")
+  set_property(GLOBAL APPEND PROPERTY BPM_TARGETS ${target})
 endfunction()
+
+# Writes bpm-layering.txt into the build tree once every folder is configured: the layering as
+# the build has it, which scripts/check-layers holds the includes and the architecture map to.
+# One line per target of ours and kind of fact, fields separated by tabs:
+#   target NAME TYPE FOLDER/   (TYPE as CMake's TYPE property)
+#   public NAME TARGET...      what it links and passes on to its users
+#   private NAME TARGET...     what it links for itself alone
+#   sees NAME FOLDER/...       the folders on its include path, its own included
+# Only targets of ours are named; outside packages are left out.
+function(bpm_write_layering)
+  get_property(targets GLOBAL PROPERTY BPM_TARGETS)
+  set(content "")
+  foreach(target IN LISTS targets)
+    get_target_property(folder ${target} BPM_FOLDER)
+    get_target_property(type ${target} TYPE)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    set(public "")
+    set(private "")
+    foreach(link IN LISTS links)
+      if(NOT link IN_LIST targets)
+        continue()
+      endif()
+      # A static library's private links show in its interface only as $<LINK_ONLY:...>.
+      if(link IN_LIST interface)
+        list(APPEND public ${link})
+      else()
+        list(APPEND private ${link})
+      endif()
+    endforeach()
+    # The include path as the compiler gets it, through every link and explicit include folder.
+    set(seen "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+    set(sees "")
+    foreach(other IN LISTS targets)
+      get_target_property(otherFolder ${other} BPM_FOLDER)
+      string(APPEND sees
+        "$<$<IN_LIST:${PROJECT_BINARY_DIR}/include/${other},${seen}>:\t${otherFolder}/>")
+    endforeach()
+    list(JOIN public "\t" public)
+    list(JOIN private "\t" private)
+    string(APPEND content
+      "target\t${target}\t${type}\t${folder}/\n"
+      "public\t${target}\t${public}\n"
+      "private\t${target}\t${private}\n"
+      "sees\t${target}${sees}\n")
+  endforeach()
+  file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/bpm-layering.txt" CONTENT "${content}")
+endfunction()
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL bpm_write_layering)
 
 # bpm_add_library(name [SHARED] SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...])
 # A library of the current folder, whose headers its users include by their repository path.
