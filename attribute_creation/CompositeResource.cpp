@@ -12,10 +12,10 @@ void CompositeResource::FillFromModel(Model2APIImporterContext& context) {
     API_CompWallType& record = KindRecord();
     record.head.flags = LowBits(composite.flags);
     record.totalThickness = composite.totalThickness;
-    if (composite.LineComponents().size() != composite.Skins().size() + 1) {
+    if (composite.LineComponents().size() != platform::SkinLineCount(composite.Skins().size())) {
         throw ValkorException("boost::size(a.LineComponents()) != c.nComps + 1");
     }
-    if (composite.Skins().size() > static_cast<std::size_t>(INT16_MAX)) {
+    if (composite.Skins().size() > platform::MostSkins) {
         Reject(TooManySkins);
         return;
     }

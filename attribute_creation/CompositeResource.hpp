@@ -2,11 +2,13 @@
 
 #include "attribute_creation/AttributeAPIResource.hpp"
 #include "attributes/CompositeAttribute.hpp"
+#include "platform/host/HostLimits.hpp"
 
 namespace valkor::ac::interop {
 
 inline constexpr const char* TooManySkins =
     "Too many skins for the host (at most 32767) in composite: ";
+static_assert(platform::MostSkins == 32767, "TooManySkins states the count");
 
 // A composite structure: one skin entry per skin, its building material imported first (index
 // 0 without one), and one skin-line entry per line component. Throws valkor::ValkorException

@@ -8,7 +8,7 @@
 namespace valkor::ac::interop {
 
 bool FitsTextureNameField(const std::wstring& textureName) {
-    return textureName.size() < platform::NameFieldUnits;
+    return textureName.size() <= platform::LongestNameUnits;
 }
 
 template <class Model>

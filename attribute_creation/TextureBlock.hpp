@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/host/AttributeRecords.hpp"
+#include "platform/host/HostLimits.hpp"
 
 namespace valkor::ac::interop {
 
@@ -10,6 +11,7 @@ namespace valkor::ac::interop {
 // name. Such a name is not cut: a fill or material with another texture would be a wrong one.
 inline constexpr const char* TextureNameTooLong =
     "Texture name too long for the host (at most 255 UTF-16 units) in attribute: ";
+static_assert(platform::LongestNameUnits == 255, "TextureNameTooLong states the width");
 
 // Whether the UTF-16 name fits the host's texture name field with its terminating 0.
 bool FitsTextureNameField(const std::wstring& textureName);

@@ -20,7 +20,7 @@ void VectorFillResource::FillFromModel(Model2APIImporterContext& context) {
         entry.offset = {line.offset.x, line.offset.y};
         // A line whose dashes and gaps do not pair up is drawn solid.
         if (line.dashes.size() == line.gaps.size()) {
-            if (line.dashes.size() > static_cast<std::size_t>(INT16_MAX / 2)) {
+            if (line.dashes.size() > platform::MostDashPairs) {
                 Reject(TooManyDashes);
                 return;
             }

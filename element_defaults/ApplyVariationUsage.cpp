@@ -1,10 +1,8 @@
 #include "element_defaults/ApplyVariationUsage.hpp"
 
 #include <algorithm>
-#include <cstddef>
 #include <memory>
 #include <ostream>
-#include <string_view>
 #include <vector>
 
 #include "attributes/AttributeDatabase.hpp"
@@ -12,6 +10,7 @@
 #include "element_defaults/HostRecordHelpers.hpp"
 #include "element_defaults/ToolDefaults.hpp"
 #include "platform/host/Host.hpp"
+#include "platform/host/HostLimits.hpp"
 #include "platform/host/HostSlot.hpp"
 #include "support/ErrorCodeText.hpp"
 #include "support/TextConversion.hpp"
@@ -21,11 +20,6 @@ namespace brenk {
 namespace {
 
 using platform::AttributeType;
-
-constexpr std::wstring_view LibraryPartExtension = L".gsm";
-// The host's file-name field must hold the name, the extension and the terminator.
-constexpr std::size_t MaxLibraryPartNameUnits =
-    platform::NameFieldUnits - LibraryPartExtension.size() - 1;
 
 // The project index of a model attribute (null: the attribute file lacks it) found as `name`.
 std::int16_t ProjectIndexOf(const valkor::ac::Attribute* attribute, const std::wstring& name,
@@ -206,14 +200,14 @@ std::int16_t ApplyVariationUsage::LookUpFirstCompositeIndex(const ProductVariati
 }
 
 std::int32_t ApplyVariationUsage::LibraryPartIndex(const std::wstring& name) {
-    if (name.size() > MaxLibraryPartNameUnits) {
+    if (name.size() > platform::LongestLibraryPartNameUnits) {
         ErrorStream() << "Library part name too long for the host (at most "
-                      << MaxLibraryPartNameUnits << " UTF-16 units): " << valkor::ToUtf8(name)
-                      << std::endl;
+                      << platform::LongestLibraryPartNameUnits
+                      << " UTF-16 units): " << valkor::ToUtf8(name) << std::endl;
         return 0;
     }
     auto part = ZeroFilled<API_LibraryPartRecord>();
-    const GS::UniString file(name + std::wstring(LibraryPartExtension));
+    const GS::UniString file(name + std::wstring(platform::LibraryPartExtension));
     std::copy(file.Units().begin(), file.Units().end(), std::begin(part.fileName));
     platform::CurrentHost().SearchLibraryPart(&part, false, false);
     std::unique_ptr<IO::Location> attached(part.location);

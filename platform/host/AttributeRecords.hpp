@@ -7,9 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "platform/host/Guid.hpp"
 #include "platform/host/Handle.hpp"
+#include "platform/host/HostLimits.hpp"
 #include "platform/host/UniString.hpp"
 
 namespace platform {
@@ -25,9 +27,6 @@ enum class AttributeType : std::int32_t {
 inline constexpr std::int32_t VectorFillSubtype = 0;
 inline constexpr std::int32_t SymbolFillSubtype = 1;
 inline constexpr std::int32_t ImageFillSubtype = 6;
-
-// Width of the host's fixed name fields in UTF-16 units, terminator included.
-inline constexpr std::size_t NameFieldUnits = 256;
 
 }  // namespace platform
 
@@ -50,6 +49,8 @@ struct API_AttributeHeader {
     API_Guid guid;
     GS::UniString* nameText;  // the name; not owned by the record
 };
+static_assert(std::numeric_limits<decltype(API_AttributeHeader::index)>::max() ==
+              platform::LastAttributeIndex);
 
 // What the host may attach to a surface material's texture block during a create or overwrite
 // call. The caller owns it and deletes it; LiveCount lets tests prove that it did.
@@ -128,6 +129,8 @@ struct API_CompWallType {
     double totalThickness;
     std::int16_t skinCount;  // entries of the skin list; the skin-line list has one more
 };
+static_assert(std::numeric_limits<decltype(API_CompWallType::skinCount)>::max() ==
+              platform::MostSkins);
 
 union API_AttributeRecord {
     API_AttributeHeader header;
@@ -146,6 +149,8 @@ struct API_FillLineEntry {
     std::int16_t partCount;   // doubles of the line-part list used by the line
     std::int32_t partOffset;  // index, in doubles, of the line's first dash
 };
+static_assert(std::numeric_limits<decltype(API_FillLineEntry::partCount)>::max() / 2 ==
+              platform::MostDashPairs);
 
 struct API_LinePartLength {
     double dash;

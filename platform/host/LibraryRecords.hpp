@@ -9,15 +9,11 @@
 #include "platform/host/AttributeRecords.hpp"
 #include "platform/host/ElementRecords.hpp"
 #include "platform/host/Handle.hpp"
+#include "platform/host/HostLimits.hpp"
 #include "platform/host/Location.hpp"
 #include "platform/host/UniString.hpp"
 
 namespace platform {
-
-// Widths of the fixed text fields, terminator included.
-inline constexpr std::size_t LibraryPartIdChars = 128;
-inline constexpr std::size_t ParameterNameUnits = 64;
-inline constexpr std::size_t ParameterTextUnits = 256;
 
 enum class ParameterKind : std::int32_t { Number = 0, Text = 1 };
 
@@ -25,8 +21,8 @@ enum class ParameterKind : std::int32_t { Number = 0, Text = 1 };
 
 struct API_LibraryPartRecord {
     std::int32_t index;  // from 1; 0 means none
-    // The part's file name as the library lists it, e.g. "Kemeny_D20.gsm": at most 255 units
-    // and a terminating 0.
+    // The part's file name as the library lists it, e.g. "Kemeny_D20.gsm": at most
+    // LongestNameUnits and a terminating 0.
     GS::UniChar fileName[platform::NameFieldUnits];
     char uniqueId[platform::LibraryPartIdChars];  // ASCII, 0-terminated
     IO::Location* location;  // attached by the host on success; the caller deletes it

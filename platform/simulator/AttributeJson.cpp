@@ -1,13 +1,13 @@
 #include "platform/simulator/AttributeJson.hpp"
 
 #include <cstring>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/host/HostLimits.hpp"
 #include "platform/simulator/AttributeFields.hpp"
 #include "platform/simulator/GuidText.hpp"
 #include "platform/simulator/JsonReading.hpp"
@@ -81,7 +81,8 @@ StoredAttribute AttributeFromJson(AttributeType type, const json& entry, GuidGen
     std::memset(&attribute.record, 0, sizeof attribute.record);
     attribute.record.header.type = type;
     const std::optional<std::int64_t> index =
-        IntegerInRange(entry.value("index", json()), 1, std::numeric_limits<std::int16_t>::max());
+        IntegerInRange(entry.value("index", json()), FirstAttributeIndex, LastAttributeIndex);
+    static_assert(FirstAttributeIndex == 1 && LastAttributeIndex == 32767);
     if (!index) {
         throw std::runtime_error("\"index\": expected an integer from 1 to 32767");
     }

@@ -1,18 +1,21 @@
 #include "platform/simulator/AttributeTables.hpp"
 
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/host/FixedText.hpp"
 #include "platform/host/Handle.hpp"
+#include "platform/host/HostLimits.hpp"
 #include "platform/simulator/AttributeFields.hpp"
 #include "platform/simulator/GuidText.hpp"
 
 namespace platform {
 
 namespace {
+
+static_assert(LongestNameUnits == 255 && FirstAttributeIndex == 1 && LastAttributeIndex == 32767,
+              "the refusals below state the limits");
 
 GS::UniString HeaderName(const API_AttributeHeader& header) {
     return header.nameText != nullptr ? *header.nameText : FixedFieldText(header.name);
@@ -84,7 +87,7 @@ bool CheckCompositeLists(const API_CompWallType& composite, const StoredAttribut
         stored->skins.size() != static_cast<std::size_t>(composite.skinCount)) {
         return Refuse(why, "the skin list does not hold skinCount entries");
     }
-    if (stored->skinLines.size() != stored->skins.size() + 1) {
+    if (stored->skinLines.size() != SkinLineCount(stored->skins.size())) {
         return Refuse(why, "the skin-line list does not hold skinCount + 1 entries");
     }
     return true;
@@ -137,7 +140,7 @@ bool CheckHeader(const API_AttributeHeader* header, GS::UniString* name, std::st
     if (name->IsEmpty()) {
         return Refuse(why, "empty name");
     }
-    if (name->Units().size() >= NameFieldUnits) {
+    if (name->Units().size() > LongestNameUnits) {
         return Refuse(why, "name longer than 255 UTF-16 units");
     }
     return true;
@@ -166,7 +169,7 @@ GSErrCode AttributeTables::Create(API_AttributeRecord* record,
     if (!BuildStored(*record, definitions, name, &stored, why)) {
         return ErrBadParameter;
     }
-    if (table.highestIndex == std::numeric_limits<std::int16_t>::max()) {
+    if (table.highestIndex == LastAttributeIndex) {
         Refuse(why, "no index left for the type");
         return ErrTableFull;
     }
@@ -279,7 +282,7 @@ void AttributeTables::Restore(StoredAttribute attribute) {
         throw std::runtime_error("attribute of unknown type " +
                                  std::to_string(static_cast<int>(attribute.Type())));
     }
-    if (attribute.Index() < 1) {
+    if (attribute.Index() < FirstAttributeIndex) {
         throw std::runtime_error(what + ": index " + std::to_string(attribute.Index()) +
                                  " is not 1 to 32767");
     }
@@ -290,7 +293,7 @@ void AttributeTables::Restore(StoredAttribute attribute) {
         throw std::runtime_error(what + ": index " + std::to_string(attribute.Index()) +
                                  " is taken");
     }
-    if (attribute.name.Units().size() >= NameFieldUnits) {
+    if (attribute.name.Units().size() > LongestNameUnits) {
         throw std::runtime_error(what + ": the name is longer than 255 UTF-16 units");
     }
     if (table->byName.contains(attribute.name.Units())) {

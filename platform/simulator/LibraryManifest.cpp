@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/host/HostLimits.hpp"
 #include "platform/simulator/JsonReading.hpp"
 #include "platform/simulator/ParameterLists.hpp"
 
@@ -62,7 +63,8 @@ LibraryPart LibraryPartFromJson(const json& entry) {
         throw std::runtime_error(what + ": " + error.what());
     }
     // A U+0000 would end the name early in the host's fixed field.
-    if (part.file.GetLength() >= NameFieldUnits ||
+    static_assert(LongestNameUnits == 255 && LibraryPartIdChars - 1 == 127);
+    if (part.file.GetLength() > LongestNameUnits ||
         file.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
         throw std::runtime_error(what +
                                  ": the file name must be at most 255 UTF-16 units, without '/', "

@@ -6,10 +6,14 @@
 #include <string>
 
 #include "platform/host/FixedText.hpp"
+#include "platform/host/HostLimits.hpp"
 
 namespace platform {
 
 namespace {
+
+static_assert(ParameterNameUnits - 1 == 63 && ParameterTextUnits - 1 == 255,
+              "the refusals below state the widths");
 
 API_Parameter NamedParameter(const GS::UniString& name, ParameterKind kind) {
     API_Parameter parameter{};

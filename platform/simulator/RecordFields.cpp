@@ -11,6 +11,7 @@
 #include "platform/host/AttributeRecords.hpp"
 #include "platform/host/ElementRecords.hpp"
 #include "platform/host/FixedText.hpp"
+#include "platform/host/HostLimits.hpp"
 #include "platform/host/UniString.hpp"
 #include "platform/simulator/JsonReading.hpp"
 
@@ -106,6 +107,7 @@ void ReadText(const RecordField& field, const json& value, void* record) {
     }
     if (!CopyToFixedField(GS::UniString(value.get<std::string>()),
                           TextField(record, field.offset))) {
+        static_assert(LongestNameUnits == 255);
         BadValue(field, "at most 255 UTF-16 units, none of them U+0000");
     }
 }

@@ -99,6 +99,39 @@ std::string Repeated(std::size_t count, char c) {
     return std::string(count, c);
 }
 
+std::string Times(std::size_t count, const std::string& text) {
+    std::string all;
+    all.reserve(count * text.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+// `count` UTF-16 units in twice as many UTF-8 bytes, so that a length taken in bytes shows.
+std::string Units(std::size_t count) {
+    return Times(count, "é");
+}
+
+// The fixture's composite (one skin, two face lines) with that many skins and one face line more.
+std::function<void(ValidateFixture&)> Skins(std::size_t count) {
+    const std::string skin =
+        "<Skin><BuildingMaterialIndex>1</BuildingMaterialIndex><EndFacePen>1</EndFacePen>"
+        "<FillThickness>0.3</FillThickness><FlagBits>SkinIsCore</FlagBits></Skin>\n";
+    const std::string line = "<SkinFaceLine><LineType>1</LineType><Pen>1</Pen></SkinFaceLine>\n";
+    return Both(
+        Change(In::Attributes, "<Skin>", Times(count - 1, skin) + "<Skin>"),
+        Change(In::Attributes, "<SkinFaceLine>", Times(count - 1, line) + "<SkinFaceLine>"));
+}
+
+// The fixture's vector fill line (one dash and gap) with that many dash and gap pairs.
+std::function<void(ValidateFixture&)> DashPairs(std::size_t count) {
+    return Change(
+        In::Attributes, "<LinePartLen>",
+        Times(count - 1, "<LinePartLen>0.2</LinePartLen><LinePartLen>0.1</LinePartLen>\n") +
+            "<LinePartLen>");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     CheckLines, ValidateCheck,
     ::testing::Values(
@@ -210,7 +243,56 @@ INSTANTIATE_TEST_SUITE_P(
             "LibraryPartNameOverTheFieldWidth",
             Change(In::Products, "<gsmObject>Kemeny_20", "<gsmObject>" + Repeated(252, 'k')),
             ProblemKind::Host, Severity::Error, In::Products, "<gsmObject>kkk",
-            "gsmObject is 252 UTF-16 units long", 2}),
+            "gsmObject is 252 UTF-16 units long", 2},
+        PlantedFault{"SkinsOverTheHostsCount", Skins(32768), ProblemKind::Host, Severity::Error,
+                     In::Attributes, "<CompositeWall",
+                     "the composite has 32768 skins; the host's 16-bit skin count holds at most "
+                     "32767"},
+        PlantedFault{"DashesOverTheHostsCount", DashPairs(16384), ProblemKind::Host,
+                     Severity::Error, In::Attributes, "<OffsetedFillLine>",
+                     "the fill line has 16384 dashes; the host's 16-bit part count holds at most "
+                     "16383"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What fills a host field or count to the last unit the host still takes: validate must stay
+// as quiet as the host, one unit short of the refusals above.
+struct AtTheLimit {
+    const char* name;
+    std::function<void(ValidateFixture&)> plant;
+};
+
+void PrintTo(const AtTheLimit& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class AtTheHostsLimit : public ::testing::TestWithParam<AtTheLimit> {};
+
+TEST_P(AtTheHostsLimit, ShowsNoProblem) {
+    ValidateFixture fixture;
+    GetParam().plant(fixture);
+    const auto validation = fixture.Validate();
+    EXPECT_TRUE(validation.problems.All().empty()) << Describe(validation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, AtTheHostsLimit,
+    ::testing::Values(
+        AtTheLimit{"NameOfTheFieldWidth",
+                   Both(Change(In::Attributes, "Name=\"Fal 30\"", "Name=\"" + Units(255) + "\""),
+                        Change(In::Products, "<composite>Fal 30", "<composite>" + Units(255)))},
+        AtTheLimit{"TextureNameOfTheFieldWidth",
+                   Change(In::Attributes, "<TextureName>tegla", "<TextureName>" + Units(255))},
+        AtTheLimit{"SurfaceTextureNameOfTheFieldWidth",
+                   Change(In::Attributes, "<Name>tegla", "<Name>" + Units(255))},
+        // The library's manifest must take the whole file name, extension included.
+        AtTheLimit{"LibraryPartNameOfTheFieldWidth",
+                   [](ValidateFixture& fixture) {
+                       ValidateFixture::Replace(fixture.products, "<gsmObject>Kemeny_20",
+                                                "<gsmObject>" + Units(251));
+                       ValidateFixture::Replace(fixture.library, "Kemeny_20.gsm",
+                                                Units(251) + ".gsm");
+                   }},
+        AtTheLimit{"MostSkins", Skins(32767)}, AtTheLimit{"MostDashPairs", DashPairs(16383)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/host/AttributeRecords.hpp"
+#include "platform/host/HostLimits.hpp"
 #include "support/XmlQuery.hpp"
 #include "tools/brenk_pm/validate/ElementValues.hpp"
 
@@ -16,11 +16,10 @@ namespace {
 using Rule = NumberRule;
 using Type = NumberType;
 
-// The host's name fields hold 255 UTF-16 units and a terminator.
-constexpr std::size_t kLongestHostName = platform::NameFieldUnits - 1;
-constexpr std::size_t kMostSkins = std::numeric_limits<std::int16_t>::max();
-// A fill line's part count is 16 bits and counts a dash and a gap each.
-constexpr std::size_t kMostDashPairs = std::numeric_limits<std::int16_t>::max() / 2;
+constexpr std::size_t kLongestHostName = platform::LongestNameUnits;
+static_assert(kLongestHostName == 255, "the name messages state the width");
+constexpr std::size_t kMostSkins = platform::MostSkins;
+constexpr std::size_t kMostDashPairs = platform::MostDashPairs;
 
 std::string_view NameOf(const pugi::xml_node& element) {
     return element.attribute("Name").value();
@@ -215,11 +214,11 @@ void CheckComposite(const XmlSource& file, ProblemList& problems, const pugi::xm
                          " skins; the host's 16-bit skin count holds at most " +
                          std::to_string(kMostSkins));
     }
-    if (lines != skins + 1) {
+    if (lines != platform::SkinLineCount(skins)) {
         values.Error(ProblemKind::Host, element,
                      "the composite has " + Counted(skins, "skin") + " and " +
                          Counted(lines, "SkinFaceLine element") + "; the host needs " +
-                         std::to_string(skins + 1) + " (creating it fails)");
+                         std::to_string(platform::SkinLineCount(skins)) + " (creating it fails)");
     }
 }
 

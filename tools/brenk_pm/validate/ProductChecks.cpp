@@ -12,7 +12,7 @@
 #include "catalogue/ProductFamily.hpp"
 #include "catalogue/ProductType.hpp"
 #include "catalogue/ProductVariation.hpp"
-#include "platform/host/AttributeRecords.hpp"
+#include "platform/host/HostLimits.hpp"
 #include "support/TextConversion.hpp"
 #include "tools/brenk_pm/validate/ElementValues.hpp"
 
@@ -21,9 +21,6 @@ namespace brenk::validate {
 namespace {
 
 using valkor::ToUtf8;
-
-// The host's library-part file name holds the name, ".gsm" and a terminator.
-constexpr std::size_t kLongestLibraryPartName = platform::NameFieldUnits - 4 - 1;
 
 void CheckUniqueIds(const std::vector<pugi::xml_node>& elements, const char* attribute,
                     const char* what, Severity severity, const char* consequence,
@@ -122,11 +119,12 @@ void CheckVariation(const Catalogue& catalogue, std::size_t index, ProblemList& 
     values.Number("thickness", NumberType::Double, NumberRule::Positive);
     const pugi::xml_node resources = element.child("AttributeResources");
     CheckSymbolFills(catalogue, index, resources, problems);
-    if (variation.attributeIds.gsmObject.size() > kLongestLibraryPartName) {
+    if (variation.attributeIds.gsmObject.size() > platform::LongestLibraryPartNameUnits) {
         values.Error(ProblemKind::Host, resources.child("gsmObject"),
                      "gsmObject is " + std::to_string(variation.attributeIds.gsmObject.size()) +
                          " UTF-16 units long; the host's library-part file name holds at most " +
-                         std::to_string(kLongestLibraryPartName) + " before \".gsm\"");
+                         std::to_string(platform::LongestLibraryPartNameUnits) +
+                         " before \".gsm\"");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "attributes/CompositeAttribute.hpp"
 #include "catalogue/ProductVariation.hpp"
 #include "catalogue/VariationUsage.hpp"
+#include "platform/host/HostLimits.hpp"
 #include "support/TextConversion.hpp"
 #include "tools/brenk_pm/validate/ElementValues.hpp"
 #include "tools/brenk_pm/validate/NumberReading.hpp"
@@ -141,7 +142,7 @@ private:
                   {tool});
             return;
         }
-        const std::wstring file = ids.gsmObject + L".gsm";
+        const std::wstring file = ids.gsmObject + std::wstring(platform::LibraryPartExtension);
         if (library.Known() && !library.Holds(std::u16string(file.begin(), file.end()))) {
             Error(std::string("the library part ") + Quoted(ToUtf8(file)) + " is not in " +
                       kLibraryFileName + "; the " + tool + " tool is not set",
