@@ -4,10 +4,12 @@
 #include <glm/vec2.hpp>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "attributes/AttributeCodes.hpp"
 #include "attributes/AttributeRecordReaders.hpp"
 #include "attributes/ChildValueReader.hpp"
+#include "support/LoadProblem.hpp"
 #include "support/TextConversion.hpp"
 #include "support/ValkorException.hpp"
 #include "support/XmlQuery.hpp"
@@ -115,8 +117,13 @@ void ACAttributeImportContext::Read(const pugi::xml_node& node,
         }
         if (line.dashes.size() > line.gaps.size()) {
             line.dashes.pop_back();
-            ErrorStream() << "Unpaired LinePartLen ignored in fill " << ToUtf8(fill->name)
-                          << std::endl;
+            const std::string name = ToUtf8(fill->name);
+            LoadProblem problem;
+            problem.kind = LoadProblemKind::UnpairedLinePart;
+            problem.line = "Unpaired LinePartLen ignored in fill " + name;
+            problem.element = element;
+            problem.ids = {name};
+            Report(std::move(problem));
         }
         fill->lines.push_back(std::move(line));
     });

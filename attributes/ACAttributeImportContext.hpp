@@ -30,7 +30,8 @@ using ACImportCategory = valkor::ImportCategory;
 // They throw valkor::importers::PugiXmlImportException for a missing required value,
 // valkor::ValkorException for a fill whose Pattern does not begin with 16 hexadecimal digits,
 // and utf8::exception for malformed UTF-8 in a text. An odd LinePartLen value is dropped with one
-// "Unpaired LinePartLen ignored in fill " line on the error stream.
+// "Unpaired LinePartLen ignored in fill " line on the error stream (and its record, at the line's
+// element, to the problem sink).
 class ACAttributeImportContext
     : public ImportContext<ACAttributeImportContext, Attribute, std::int32_t, ACImportCategory> {
 public:

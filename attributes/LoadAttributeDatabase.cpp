@@ -15,8 +15,9 @@ AttributeDatabase LoadAttributeDatabase(const std::string& path) {
     return ImportFromXmlFile<AttributeDatabase, ACAttributeImportContext>(path, kRootQuery);
 }
 
-AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file) {
-    return ImportFromParsedXml<AttributeDatabase, ACAttributeImportContext>(file, kRootQuery);
+AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file, LoadProblemSink* problems) {
+    return ImportFromParsedXml<AttributeDatabase, ACAttributeImportContext>(file, kRootQuery,
+                                                                            problems);
 }
 
 }  // namespace valkor::ac

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "attributes/AttributeDatabase.hpp"
+#include "support/LoadProblem.hpp"
 #include "support/ParsedXmlFile.hpp"
 
 namespace valkor::ac {
@@ -13,6 +14,8 @@ namespace valkor::ac {
 // survives. The returned database's error text is the load's problems followed by one "\n".
 AttributeDatabase LoadAttributeDatabase(const std::string& path);
 // The same from a file already read and parsed (the parse's own result is reported as above).
-AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file);
+// `problems`, when given, receives a record of every line of the load's error text.
+AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file,
+                                        LoadProblemSink* problems = nullptr);
 
 }  // namespace valkor::ac

@@ -55,7 +55,8 @@ private:
     template <class T>
     std::shared_ptr<T> FindCached(LastLookUp<T>& last, const std::wstring& id);
     void ForgetLookUps();
-    void ResolveTree(const std::shared_ptr<ProductVariation>& variation);
+    void ResolveTree(const std::shared_ptr<ProductVariation>& variation,
+                     const pugi::xml_node& node);
 
     ProductDB* database = nullptr;
     LastLookUp<ProductType> lastType;

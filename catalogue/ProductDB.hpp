@@ -70,8 +70,8 @@ public:
     // Binds every variation's vector fill to its surface material, in variation order (the last
     // variation naming a material wins); lines for materials without a found fill go to
     // `errors`.
-    void BindSurfaceMaterialFills(valkor::ac::AttributeDatabase& attributes,
-                                  std::ostream& errors) const;
+    void BindSurfaceMaterialFills(valkor::ac::AttributeDatabase& attributes, std::ostream& errors,
+                                  valkor::LoadProblemSink* problems = nullptr) const;
 
 private:
     // Position of the first entry per identifier; positions survive moves and growth.

@@ -38,6 +38,16 @@ IdNamePair ReadEntry(const pugi::xml_node& node) {
     return entry;
 }
 
+void ReportDuplicate(BrenkImportContext& context, valkor::LoadProblemKind kind, const char* message,
+                     const std::wstring& id, const pugi::xml_node& node) {
+    valkor::LoadProblem problem;
+    problem.kind = kind;
+    problem.ids = {valkor::ToUtf8(id)};
+    problem.line = message + problem.ids.front();
+    problem.element = node;
+    context.Report(std::move(problem));
+}
+
 }  // namespace
 
 ProductDB::ProductDB(BrenkImportContext& context, const pugi::xml_node& root) {
@@ -55,8 +65,8 @@ void ProductDB::ReadLayouts(BrenkImportContext& context, const pugi::xml_node& r
     ForEachItem(root, "Layouts", "Layout", [&](const pugi::xml_node& node) {
         IdNamePair layout = ReadEntry(node);
         if (layoutIndex.count(layout.id) != 0) {
-            context.ErrorStream() << "Duplicate layout definition: " << valkor::ToUtf8(layout.id)
-                                  << std::endl;
+            ReportDuplicate(context, valkor::LoadProblemKind::DuplicateLayout,
+                            "Duplicate layout definition: ", layout.id, node);
             return;
         }
         layoutIndex.emplace(layout.id, layouts.size());
@@ -68,8 +78,8 @@ void ProductDB::ReadColors(BrenkImportContext& context, const pugi::xml_node& ro
     ForEachItem(root, "Colors", "Color", [&](const pugi::xml_node& node) {
         const IdNamePair color = ReadEntry(node);
         if (FindColor(color.id) != nullptr) {
-            context.ErrorStream() << "Duplicate color definition: " << valkor::ToUtf8(color.id)
-                                  << std::endl;
+            ReportDuplicate(context, valkor::LoadProblemKind::DuplicateColor,
+                            "Duplicate color definition: ", color.id, node);
             return;
         }
         AddColor(color);
@@ -99,8 +109,8 @@ ProductDB LoadProductDB(const std::string& path) {
     return valkor::ImportFromXmlFile<ProductDB, BrenkImportContext>(path, "Root");
 }
 
-ProductDB LoadProductDB(const valkor::ParsedXmlFile& file) {
-    return valkor::ImportFromParsedXml<ProductDB, BrenkImportContext>(file, "Root");
+ProductDB LoadProductDB(const valkor::ParsedXmlFile& file, valkor::LoadProblemSink* problems) {
+    return valkor::ImportFromParsedXml<ProductDB, BrenkImportContext>(file, "Root", problems);
 }
 
 }  // namespace brenk

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/ProductDB.hpp"
+#include "support/LoadProblem.hpp"
 #include "support/ParsedXmlFile.hpp"
 
 namespace brenk {
@@ -14,6 +15,8 @@ namespace brenk {
 // and utf8::exception for malformed text; no database is returned then.
 ProductDB LoadProductDB(const std::string& path);
 // The same from a file already read and parsed (the parse's own result is reported as above).
-ProductDB LoadProductDB(const valkor::ParsedXmlFile& file);
+// `problems`, when given, receives a record of every line of the load's error text.
+ProductDB LoadProductDB(const valkor::ParsedXmlFile& file,
+                        valkor::LoadProblemSink* problems = nullptr);
 
 }  // namespace brenk

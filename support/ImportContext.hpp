@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/HasErrorStream.hpp"
+#include "support/LoadProblem.hpp"
 
 namespace valkor {
 
@@ -40,6 +41,15 @@ public:
     ImportContext& operator=(const ImportContext&) = delete;
 
     static Key NullKey() { return ImportNullKey<Key>::Value(); }
+
+    // Where the load's problems go as records besides the error stream; not owned, may be null,
+    // and must outlive the load.
+    void SetProblemSink(LoadProblemSink* sink) { problemSink = sink; }
+    LoadProblemSink* ProblemSink() const { return problemSink; }
+    // Writes the problem's line to the error stream and hands the record to the sink.
+    void Report(LoadProblem problem) {
+        ReportLoadProblem(ErrorStream(), problemSink, std::move(problem));
+    }
 
     // Creates a T, lets Derived read it and registers it under T's category with the key read.
     template <class T>
@@ -103,6 +113,7 @@ private:
     std::pmr::monotonic_buffer_resource arena;
     // One map of elements per category, so that look-ups need no copy of the key.
     std::vector<std::pair<Category, Elements>> registry;
+    LoadProblemSink* problemSink = nullptr;
 };
 
 }  // namespace valkor

@@ -3,10 +3,12 @@
 #include <ostream>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
 
 #include "support/FileNotFoundException.hpp"
 #include "support/FileStreams.hpp"
 #include "support/InvalidUtf8Text.hpp"
+#include "support/LoadProblem.hpp"
 #include "support/LoadTrace.hpp"
 #include "support/ParsedXmlFile.hpp"
 #include "support/ValkorException.hpp"
@@ -22,9 +24,11 @@ namespace valkor {
 // never passes as a clean one. Exceptions of the Database's reading propagate unchanged, but for
 // utfcpp's: malformed UTF-8 in a text throws InvalidUtf8Text naming the file and the place of its
 // first malformed sequence. A LoadTrace, when there is one, learns the file and the lines
-// collected before them (and the lines of every load that succeeds).
+// collected before them (and the lines of every load that succeeds). `problems`, when given,
+// receives a record of every line the load writes (see Context::SetProblemSink).
 template <class Database, class Context>
-Database ImportFromParsedXml(const ParsedXmlFile& file, const char* rootQuery) {
+Database ImportFromParsedXml(const ParsedXmlFile& file, const char* rootQuery,
+                             LoadProblemSink* problems = nullptr) {
     const pugi::xml_node root = importers::detail::SelectFirst(file.Document(), rootQuery).node();
     if (!root) {
         throw ValkorException(std::string("Xml object ") + rootQuery + " not found in " +
@@ -32,10 +36,16 @@ Database ImportFromParsedXml(const ParsedXmlFile& file, const char* rootQuery) {
     }
 
     Context context;
+    context.SetProblemSink(problems);
     const pugi::xml_parse_result& parsed = file.Result();
     if (!parsed) {
-        context.ErrorStream() << "Xml parse error: " << parsed.description() << " at offset "
-                              << parsed.offset << " in " << file.Path() << std::endl;
+        LoadProblem problem;
+        problem.kind = LoadProblemKind::XmlParseError;
+        problem.line = std::string("Xml parse error: ") + parsed.description() + " at offset " +
+                       std::to_string(parsed.offset) + " in " + file.Path();
+        problem.offset = parsed.offset;
+        problem.path = file.Path();
+        context.Report(std::move(problem));
     }
     try {
         Database database(context, root);

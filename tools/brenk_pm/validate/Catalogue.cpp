@@ -21,7 +21,7 @@ Catalogue::Catalogue(const std::string& folder, bool concurrently, const Attribu
     }
     attributeFile = std::make_unique<XmlSource>(folder, kAttributeFileName);
     valkor::ac::AttributeDatabase loadedAttributes =
-        valkor::ac::LoadAttributeDatabase(attributeFile->Parsed());
+        valkor::ac::LoadAttributeDatabase(attributeFile->Parsed(), &attributeProblems);
     attributes = IndexAttributeFile(attributeFile->Document());
     if (work && concurrently) {
         attributeWork =
@@ -30,14 +30,16 @@ Catalogue::Catalogue(const std::string& folder, bool concurrently, const Attribu
         work(*attributeFile, attributes);
     }
     productFile = concurrently ? productsRead.get() : readProducts();
-    ProductDB loadedProducts = LoadProductDB(productFile->Parsed());
-    startup =
-        std::make_unique<CatalogueStartup>(std::move(loadedAttributes), std::move(loadedProducts));
+    ProductDB loadedProducts = LoadProductDB(productFile->Parsed(), &productProblems);
+    startup = std::make_unique<CatalogueStartup>(std::move(loadedAttributes),
+                                                 std::move(loadedProducts), &startupProblems);
     products = IndexProductFile(productFile->Document());
     const valkor::ac::AttributeDatabase& database = startup->attributes;
     const auto& variations = startup->productDB.GetVariations();
     named.reserve(variations.size());
+    variationIndex.reserve(variations.size());
     for (const auto& variation : variations) {
+        variationIndex.emplace(variation.get(), variationIndex.size());
         const AttributeIds& ids = variation->attributeIds;
         named.push_back(
             {database.FindFill(ids.fill2D).get(), database.FindFill(ids.imageFill2D).get(),
@@ -52,6 +54,49 @@ void Catalogue::FinishAttributeWork() const {
     if (attributeWork.valid()) {
         attributeWork.get();
     }
+}
+
+std::vector<const valkor::LoadProblem*> Catalogue::CheckProblems() const {
+    // The attribute database's text takes the names the start-up misses before it is merged,
+    // then come the product database's and the start-up's own lines.
+    std::vector<const valkor::LoadProblem*> inTextOrder;
+    const auto add = [&inTextOrder](const valkor::LoadProblemList& list, auto keep) {
+        for (const valkor::LoadProblem& problem : list.All()) {
+            if (keep(problem)) {
+                inTextOrder.push_back(&problem);
+            }
+        }
+    };
+    const auto missing = [](const valkor::LoadProblem& problem) {
+        return problem.kind == valkor::LoadProblemKind::MissingAttribute;
+    };
+    const auto all = [](const valkor::LoadProblem&) { return true; };
+    add(attributeProblems, all);
+    add(startupProblems, missing);
+    add(productProblems, all);
+    add(startupProblems,
+        [&missing](const valkor::LoadProblem& problem) { return !missing(problem); });
+    return inTextOrder;
+}
+
+Location Catalogue::At(const valkor::LoadProblem& problem) const {
+    if (problem.kind == valkor::LoadProblemKind::XmlParseError) {
+        for (const XmlSource* file : {attributeFile.get(), productFile.get()}) {
+            if (problem.path == file->Parsed().Path()) {
+                return file->AtOffset(problem.offset);
+            }
+        }
+    }
+    if (problem.element) {
+        const pugi::xml_node root = problem.element.root();
+        return root == attributeFile->Document() ? attributeFile->At(problem.element)
+                                                 : productFile->At(problem.element);
+    }
+    if (const auto found = variationIndex.find(problem.object); found != variationIndex.end()) {
+        return productFile->At(
+            VariationElement(found->second).child("AttributeResources").child(problem.field));
+    }
+    return productFile->WholeFile();
 }
 
 pugi::xml_node Catalogue::VariationElement(std::size_t index) const {

@@ -4,9 +4,11 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "controller/CatalogueStartup.hpp"
+#include "support/LoadProblem.hpp"
 #include "tools/brenk_pm/validate/CatalogueElements.hpp"
 #include "tools/brenk_pm/validate/XmlSource.hpp"
 
@@ -60,6 +62,12 @@ public:
     void FinishAttributeWork() const;
     const ProductElements& Products() const { return products; }
 
+    // The records of every line of the start-up's error text, in the text's order.
+    std::vector<const valkor::LoadProblem*> CheckProblems() const;
+    // Where a record stands: at its element, at the resource of its variation, at the parser's
+    // offset, or the product file as a whole.
+    Location At(const valkor::LoadProblem& problem) const;
+
     // The element of the loaded variation at `index` (the lists line up), or an empty node.
     pugi::xml_node VariationElement(std::size_t index) const;
     // What the loaded variation at `index` names, looked up once for every check.
@@ -73,6 +81,10 @@ private:
     AttributeElements attributes;
     ProductElements products;
     std::vector<NamedAttributes> named;
+    valkor::LoadProblemList attributeProblems;
+    valkor::LoadProblemList productProblems;
+    valkor::LoadProblemList startupProblems;
+    std::unordered_map<const void*, std::size_t> variationIndex;
     // Declared last: a constructor that throws waits for the work before the files go.
     mutable std::future<void> attributeWork;
 };

@@ -9,7 +9,7 @@
 #include "tools/brenk_pm/validate/AttributeReferenceChecks.hpp"
 #include "tools/brenk_pm/validate/AttributeValueChecks.hpp"
 #include "tools/brenk_pm/validate/Catalogue.hpp"
-#include "tools/brenk_pm/validate/CheckLines.hpp"
+#include "tools/brenk_pm/validate/CheckProblems.hpp"
 #include "tools/brenk_pm/validate/FileChecks.hpp"
 #include "tools/brenk_pm/validate/LibraryParts.hpp"
 #include "tools/brenk_pm/validate/NameChecks.hpp"
@@ -79,7 +79,7 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
     validation.problems.Append(std::move(attributeProblems));
 
     RunChecks({[&](ProblemList& problems) { CheckFiles(catalogue, problems); },
-               [&](ProblemList& problems) { ReportCheckLines(catalogue, problems); },
+               [&](ProblemList& problems) { ReportCheckProblems(catalogue, problems); },
                [&](ProblemList& problems) { CheckProductFile(catalogue, problems); },
                [&](ProblemList& problems) { CheckUsages(catalogue, library, problems); },
                [&](ProblemList& problems) { CheckNames(catalogue, problems); }},
