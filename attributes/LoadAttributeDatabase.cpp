@@ -15,9 +15,11 @@ AttributeDatabase LoadAttributeDatabase(const std::string& path) {
     return ImportFromXmlFile<AttributeDatabase, ACAttributeImportContext>(path, kRootQuery);
 }
 
-AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file, LoadProblemSink* problems) {
-    return ImportFromParsedXml<AttributeDatabase, ACAttributeImportContext>(file, kRootQuery,
-                                                                            problems);
+AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file, LoadProblemSink* problems,
+                                        AttributePlaces* places) {
+    return ImportFromParsedXml<AttributeDatabase, ACAttributeImportContext>(
+        file, kRootQuery, problems,
+        [places](ACAttributeImportContext& context) { context.SetPlaces(places); });
 }
 
 }  // namespace valkor::ac

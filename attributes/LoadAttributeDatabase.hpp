@@ -3,6 +3,7 @@
 #include <string>
 
 #include "attributes/AttributeDatabase.hpp"
+#include "attributes/AttributePlaces.hpp"
 #include "support/LoadProblem.hpp"
 #include "support/ParsedXmlFile.hpp"
 
@@ -14,8 +15,10 @@ namespace valkor::ac {
 // survives. The returned database's error text is the load's problems followed by one "\n".
 AttributeDatabase LoadAttributeDatabase(const std::string& path);
 // The same from a file already read and parsed (the parse's own result is reported as above).
-// `problems`, when given, receives a record of every line of the load's error text.
+// `problems`, when given, receives a record of every line of the load's error text; `places`,
+// when given, the element of every attribute read (as AttributePlaces says).
 AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file,
-                                        LoadProblemSink* problems = nullptr);
+                                        LoadProblemSink* problems = nullptr,
+                                        AttributePlaces* places = nullptr);
 
 }  // namespace valkor::ac

@@ -11,6 +11,7 @@
 
 #include "catalogue/IdNamePair.hpp"
 #include "catalogue/Product.hpp"
+#include "catalogue/ProductDBPlaces.hpp"
 #include "catalogue/ProductFamily.hpp"
 #include "catalogue/ProductType.hpp"
 #include "catalogue/ProductVariation.hpp"
@@ -100,7 +101,8 @@ private:
     void ReadColors(BrenkImportContext& context, const pugi::xml_node& root);
     template <class T>
     void ReadElements(BrenkImportContext& context, const pugi::xml_node& root, const char* section,
-                      const char* item, std::vector<std::shared_ptr<T>>& list, Index& index);
+                      const char* item, std::vector<std::shared_ptr<T>>& list, Index& index,
+                      std::vector<pugi::xml_node> ProductDBPlaces::*table);
     void ReadVariations(BrenkImportContext& context, const pugi::xml_node& root);
 
     std::vector<std::shared_ptr<ProductType>> types;

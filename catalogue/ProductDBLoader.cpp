@@ -38,6 +38,14 @@ IdNamePair ReadEntry(const pugi::xml_node& node) {
     return entry;
 }
 
+// Notes the entry's element in the load's side table, when there is one.
+void Place(const BrenkImportContext& context, std::vector<pugi::xml_node> ProductDBPlaces::*table,
+           const pugi::xml_node& node) {
+    if (ProductDBPlaces* places = context.GetPlaces()) {
+        (places->*table).push_back(node);
+    }
+}
+
 void ReportDuplicate(BrenkImportContext& context, valkor::LoadProblemKind kind, const char* message,
                      const std::wstring& id, const pugi::xml_node& node) {
     valkor::LoadProblem problem;
@@ -55,9 +63,12 @@ ProductDB::ProductDB(BrenkImportContext& context, const pugi::xml_node& root) {
     // Variations resolve against everything before them, so this order is part of the format.
     ReadLayouts(context, root);
     ReadColors(context, root);
-    ReadElements(context, root, "ProductTypes", "ProductType", types, typeIndex);
-    ReadElements(context, root, "ProductFamilies", "Family", families, familyIndex);
-    ReadElements(context, root, "Products", "Product", products, productIndex);
+    ReadElements(context, root, "ProductTypes", "ProductType", types, typeIndex,
+                 &ProductDBPlaces::types);
+    ReadElements(context, root, "ProductFamilies", "Family", families, familyIndex,
+                 &ProductDBPlaces::families);
+    ReadElements(context, root, "Products", "Product", products, productIndex,
+                 &ProductDBPlaces::products);
     ReadVariations(context, root);
 }
 
@@ -71,6 +82,7 @@ void ProductDB::ReadLayouts(BrenkImportContext& context, const pugi::xml_node& r
         }
         layoutIndex.emplace(layout.id, layouts.size());
         layouts.push_back(std::move(layout));
+        Place(context, &ProductDBPlaces::layouts, node);
     });
 }
 
@@ -83,18 +95,21 @@ void ProductDB::ReadColors(BrenkImportContext& context, const pugi::xml_node& ro
             return;
         }
         AddColor(color);
+        Place(context, &ProductDBPlaces::colors, node);
     });
 }
 
 template <class T>
 void ProductDB::ReadElements(BrenkImportContext& context, const pugi::xml_node& root,
                              const char* section, const char* item,
-                             std::vector<std::shared_ptr<T>>& list, Index& index) {
+                             std::vector<std::shared_ptr<T>>& list, Index& index,
+                             std::vector<pugi::xml_node> ProductDBPlaces::*table) {
     const std::size_t count = CountItems(root, section, item);
     list.reserve(list.size() + count);
     index.reserve(index.size() + count);
     ForEachItem(root, section, item, [&](const pugi::xml_node& node) {
         Append(list, index, context.ImportElement<T>(node));
+        Place(context, table, node);
     });
 }
 
@@ -102,6 +117,7 @@ void ProductDB::ReadVariations(BrenkImportContext& context, const pugi::xml_node
     variations.reserve(variations.size() + CountItems(root, "Variations", "ProductVariation"));
     ForEachItem(root, "Variations", "ProductVariation", [&](const pugi::xml_node& node) {
         AddProductVariation(context.ImportElement<ProductVariation>(node));
+        Place(context, &ProductDBPlaces::variations, node);
     });
 }
 
@@ -109,8 +125,11 @@ ProductDB LoadProductDB(const std::string& path) {
     return valkor::ImportFromXmlFile<ProductDB, BrenkImportContext>(path, "Root");
 }
 
-ProductDB LoadProductDB(const valkor::ParsedXmlFile& file, valkor::LoadProblemSink* problems) {
-    return valkor::ImportFromParsedXml<ProductDB, BrenkImportContext>(file, "Root", problems);
+ProductDB LoadProductDB(const valkor::ParsedXmlFile& file, valkor::LoadProblemSink* problems,
+                        ProductDBPlaces* places) {
+    return valkor::ImportFromParsedXml<ProductDB, BrenkImportContext>(
+        file, "Root", problems,
+        [places](BrenkImportContext& context) { context.SetPlaces(places); });
 }
 
 }  // namespace brenk

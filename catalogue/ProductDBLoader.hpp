@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/ProductDB.hpp"
+#include "catalogue/ProductDBPlaces.hpp"
 #include "support/LoadProblem.hpp"
 #include "support/ParsedXmlFile.hpp"
 
@@ -15,8 +16,10 @@ namespace brenk {
 // and utf8::exception for malformed text; no database is returned then.
 ProductDB LoadProductDB(const std::string& path);
 // The same from a file already read and parsed (the parse's own result is reported as above).
-// `problems`, when given, receives a record of every line of the load's error text.
+// `problems`, when given, receives a record of every line of the load's error text; `places`,
+// when given, the element of every entry read (as ProductDBPlaces says).
 ProductDB LoadProductDB(const valkor::ParsedXmlFile& file,
-                        valkor::LoadProblemSink* problems = nullptr);
+                        valkor::LoadProblemSink* problems = nullptr,
+                        ProductDBPlaces* places = nullptr);
 
 }  // namespace brenk

@@ -25,10 +25,16 @@ namespace valkor {
 // utfcpp's: malformed UTF-8 in a text throws InvalidUtf8Text naming the file and the place of its
 // first malformed sequence. A LoadTrace, when there is one, learns the file and the lines
 // collected before them (and the lines of every load that succeeds). `problems`, when given,
-// receives a record of every line the load writes (see Context::SetProblemSink).
-template <class Database, class Context>
+// receives a record of every line the load writes (see Context::SetProblemSink); `prepare` is
+// called with the fresh context before anything is read (to hand it a side table to fill).
+struct NoPreparation {
+    template <class Context>
+    void operator()(Context&) const {}
+};
+
+template <class Database, class Context, class Prepare = NoPreparation>
 Database ImportFromParsedXml(const ParsedXmlFile& file, const char* rootQuery,
-                             LoadProblemSink* problems = nullptr) {
+                             LoadProblemSink* problems = nullptr, const Prepare& prepare = {}) {
     const pugi::xml_node root = importers::detail::SelectFirst(file.Document(), rootQuery).node();
     if (!root) {
         throw ValkorException(std::string("Xml object ") + rootQuery + " not found in " +
@@ -37,6 +43,7 @@ Database ImportFromParsedXml(const ParsedXmlFile& file, const char* rootQuery,
 
     Context context;
     context.SetProblemSink(problems);
+    prepare(context);
     const pugi::xml_parse_result& parsed = file.Result();
     if (!parsed) {
         LoadProblem problem;

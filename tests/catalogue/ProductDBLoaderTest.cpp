@@ -349,6 +349,33 @@ TEST(ProductDBLoader, ReportsEveryProblemAsARecordBesideItsLine) {
     }
 }
 
+// The side table lines up with the loaded lists: a vocabulary entry given twice stands once.
+TEST(ProductDBLoader, PlacesLineUpWithTheLoadedLists) {
+    const std::string xml =
+        Root(R"(<Layouts><Layout id="L1" displayName="a"/><Layout id="L1" displayName="b"/>)"
+             R"(<Layout id="L2" displayName="c"/></Layouts>)" +
+             kColors + kTypes + kFamilies + kProducts +
+             Variations(Variation("V1", "T1", "F1", "P1") + Variation("V1", "T1", "F1", "P1")));
+    const valkor::ParsedXmlFile file("catalogue.xml", xml);
+    ProductDBPlaces places;
+    const ProductDB db = LoadProductDB(file, nullptr, &places);
+    const auto attributes = [](const std::vector<pugi::xml_node>& nodes, const char* name) {
+        std::string result;
+        for (const pugi::xml_node& node : nodes) {
+            result += std::string(node.attribute(name).value()) +
+                      node.attribute("displayName").value() + " ";
+        }
+        return result;
+    };
+    EXPECT_EQ(attributes(places.layouts, "id"), "L1a L2c ");
+    EXPECT_EQ(attributes(places.colors, "id"), "C1Piros C2Barna ");
+    EXPECT_EQ(attributes(places.types, "id"), "T1Falazat T2Kémény ");
+    EXPECT_EQ(places.families.size(), db.GetFamilies().size());
+    EXPECT_EQ(places.products.size(), db.GetProducts().size());
+    ASSERT_EQ(places.variations.size(), 2u);
+    EXPECT_NE(places.variations[0], places.variations[1]);
+}
+
 TEST(ProductDBLoader, SameIdentifiersInDifferentClassesDoNotInterfere) {
     const ProductDB db =
         Load(Root(R"(<ProductTypes><ProductType id="X" displayName="Típus"/></ProductTypes>)"

@@ -50,7 +50,7 @@ void CheckTextureName(ElementValues& values, const pugi::xml_node& node, const c
 }
 
 // The common part of every attribute: the index and the name.
-ElementValues Common(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element,
+ElementValues Common(const DataFile& file, ProblemList& problems, const pugi::xml_node& element,
                      const char* what) {
     const std::string_view name = NameOf(element);
     ElementValues values(file, problems, element, {name});
@@ -118,7 +118,7 @@ void CheckVectorLines(ElementValues& values) {
     }
 }
 
-void CheckFill(const XmlSource& file, ProblemList& problems, const FillElement& fill) {
+void CheckFill(const DataFile& file, ProblemList& problems, const FillElement& fill) {
     ElementValues values = Common(file, problems, fill.node, "a fill");
     CheckPattern(values);
     values.Number("Angle", Type::Double);
@@ -141,7 +141,7 @@ void CheckFill(const XmlSource& file, ProblemList& problems, const FillElement& 
     }
 }
 
-void CheckSurface(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element) {
+void CheckSurface(const DataFile& file, ProblemList& problems, const pugi::xml_node& element) {
     ElementValues values = Common(file, problems, element, "a surface material");
     valkor::ac::detail::ChildValueReader image(values.Child("ImageAttributes"));
     for (const char* field :
@@ -173,7 +173,7 @@ void CheckSurface(const XmlSource& file, ProblemList& problems, const pugi::xml_
     CheckTextureName(values, textureName, "the texture name");
 }
 
-void CheckBuildingMaterial(const XmlSource& file, ProblemList& problems,
+void CheckBuildingMaterial(const DataFile& file, ProblemList& problems,
                            const pugi::xml_node& element) {
     ElementValues values = Common(file, problems, element, "a building material");
     values.Number("ConnPriority", Type::Long);
@@ -186,7 +186,7 @@ void CheckBuildingMaterial(const XmlSource& file, ProblemList& problems,
     }
 }
 
-void CheckComposite(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element) {
+void CheckComposite(const DataFile& file, ProblemList& problems, const pugi::xml_node& element) {
     ElementValues values = Common(file, problems, element, "a composite");
     values.Number("TotalThickness", Type::Double, Rule::Positive);
     std::size_t skins = 0;
@@ -225,7 +225,7 @@ void CheckComposite(const XmlSource& file, ProblemList& problems, const pugi::xm
 
 }  // namespace
 
-void CheckAttributeValues(const XmlSource& file, const AttributeElements& elements,
+void CheckAttributeValues(const DataFile& file, const AttributeElements& elements,
                           ProblemList& problems) {
     for (const FillElement& fill : elements.fills) {
         CheckFill(file, problems, fill);

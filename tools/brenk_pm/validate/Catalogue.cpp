@@ -1,28 +1,72 @@
 #include "tools/brenk_pm/validate/Catalogue.hpp"
 
 #include <future>
+#include <unordered_map>
 #include <utility>
 
 #include "attributes/CompositeAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
 #include "attributes/LoadAttributeDatabase.hpp"
+#include "attributes/SymbolFillAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
 #include "catalogue/ProductDBLoader.hpp"
+#include "interop/AddOnPaths.hpp"
 
 namespace brenk::validate {
+
+namespace {
+
+// The loaded lists' elements, each fill element once with the kinds it was read as.
+AttributeElements ElementsOf(const valkor::ac::AttributeDatabase& database,
+                             const valkor::ac::AttributePlaces& places) {
+    AttributeElements elements;
+    std::unordered_map<pugi::xml_node_struct*, FillElement> fills;
+    const auto& loaded = database.Fills();
+    for (std::size_t i = 0; i < loaded.size() && i < places.fills.size(); ++i) {
+        FillElement& fill = fills[places.fills[i].internal_object()];
+        fill.node = places.fills[i];
+        const valkor::ac::FillAttribute* attribute = loaded[i].get();
+        fill.symbol =
+            fill.symbol || dynamic_cast<const valkor::ac::SymbolFillAttribute*>(attribute);
+        fill.vector =
+            fill.vector || dynamic_cast<const valkor::ac::VectorFillAttribute*>(attribute);
+        fill.image = fill.image || dynamic_cast<const valkor::ac::ImageFillAttribute*>(attribute);
+    }
+    // The fills of one group, in the order the file gives them.
+    if (!places.fills.empty()) {
+        for (const pugi::xml_node node : places.fills.front().parent().children("Fill")) {
+            if (const auto found = fills.find(node.internal_object()); found != fills.end()) {
+                elements.fills.push_back(found->second);
+            }
+        }
+    }
+    elements.surfaces = places.surfaceMaterials;
+    elements.buildingMaterials = places.buildingMaterials;
+    elements.composites = places.composites;
+    return elements;
+}
+
+}  // namespace
+
+DataFile::DataFile(const std::string& folder, const std::string& name)
+    : name(name),
+      parsed(std::make_unique<valkor::ParsedXmlFile>(
+          valkor::ac::interop::DataFilePath(folder, name), valkor::ParsedXmlFile::Lines::Keep)) {}
 
 Catalogue::Catalogue(const std::string& folder, bool concurrently, const AttributeWork& work)
     : folder(folder) {
     const auto readProducts = [folder] {
-        return std::make_unique<XmlSource>(folder, kProductDBFileName);
+        return std::make_unique<DataFile>(folder, kProductDBFileName);
     };
     // Waits in its destructor, also when the attribute file fails.
-    std::future<std::unique_ptr<XmlSource>> productsRead;
+    std::future<std::unique_ptr<DataFile>> productsRead;
     if (concurrently) {
         productsRead = std::async(std::launch::async, readProducts);
     }
-    attributeFile = std::make_unique<XmlSource>(folder, kAttributeFileName);
-    valkor::ac::AttributeDatabase loadedAttributes =
-        valkor::ac::LoadAttributeDatabase(attributeFile->Parsed(), &attributeProblems);
-    attributes = IndexAttributeFile(attributeFile->Document());
+    attributeFile = std::make_unique<DataFile>(folder, kAttributeFileName);
+    valkor::ac::AttributeDatabase loadedAttributes = valkor::ac::LoadAttributeDatabase(
+        attributeFile->Parsed(), &attributeProblems, &attributePlaces);
+    attributes = ElementsOf(loadedAttributes, attributePlaces);
     if (work && concurrently) {
         attributeWork =
             std::async(std::launch::async, [this, work] { work(*attributeFile, attributes); });
@@ -30,10 +74,9 @@ Catalogue::Catalogue(const std::string& folder, bool concurrently, const Attribu
         work(*attributeFile, attributes);
     }
     productFile = concurrently ? productsRead.get() : readProducts();
-    ProductDB loadedProducts = LoadProductDB(productFile->Parsed(), &productProblems);
+    ProductDB loadedProducts = LoadProductDB(productFile->Parsed(), &productProblems, &products);
     startup = std::make_unique<CatalogueStartup>(std::move(loadedAttributes),
                                                  std::move(loadedProducts), &startupProblems);
-    products = IndexProductFile(productFile->Document());
     const valkor::ac::AttributeDatabase& database = startup->attributes;
     const auto& variations = startup->productDB.GetVariations();
     named.reserve(variations.size());
@@ -81,7 +124,7 @@ std::vector<const valkor::LoadProblem*> Catalogue::CheckProblems() const {
 
 Location Catalogue::At(const valkor::LoadProblem& problem) const {
     if (problem.kind == valkor::LoadProblemKind::XmlParseError) {
-        for (const XmlSource* file : {attributeFile.get(), productFile.get()}) {
+        for (const DataFile* file : {attributeFile.get(), productFile.get()}) {
             if (problem.path == file->Parsed().Path()) {
                 return file->AtOffset(problem.offset);
             }
@@ -100,10 +143,6 @@ Location Catalogue::At(const valkor::LoadProblem& problem) const {
 }
 
 pugi::xml_node Catalogue::VariationElement(std::size_t index) const {
-    const auto& loaded = startup->productDB.GetVariations();
-    if (loaded.size() != products.variations.size() || index >= loaded.size()) {
-        return {};
-    }
     return products.variations[index];
 }
 

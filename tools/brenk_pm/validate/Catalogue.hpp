@@ -7,10 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "attributes/AttributePlaces.hpp"
+#include "catalogue/ProductDBPlaces.hpp"
 #include "controller/CatalogueStartup.hpp"
 #include "support/LoadProblem.hpp"
-#include "tools/brenk_pm/validate/CatalogueElements.hpp"
-#include "tools/brenk_pm/validate/XmlSource.hpp"
+#include "tools/brenk_pm/validate/DataFile.hpp"
 
 namespace valkor::ac {
 class FillAttribute;
@@ -20,6 +21,27 @@ class CompositeAttribute;
 }  // namespace valkor::ac
 
 namespace brenk::validate {
+
+// The elements of the product file the loader read, each list in the loaded catalogue's order.
+using ProductElements = ProductDBPlaces;
+
+// A Fill element with the kinds the loader read it as (a Fill with several FillType texts is
+// read once per kind).
+struct FillElement {
+    pugi::xml_node node;
+    bool symbol = false;
+    bool vector = false;
+    bool image = false;
+};
+
+// The attribute elements the loader read: the fills once each in document order, and the
+// surfaces, building materials and composites in the loaded database's order.
+struct AttributeElements {
+    std::vector<FillElement> fills;
+    std::vector<pugi::xml_node> surfaces;
+    std::vector<pugi::xml_node> buildingMaterials;
+    std::vector<pugi::xml_node> composites;
+};
 
 // The attributes a loaded variation names, as the add-on's look-ups by name find them in the
 // attribute database (null: the name is empty or the database lacks it).
@@ -33,13 +55,13 @@ struct NamedAttributes {
 
 // A catalogue folder as validate reads it: both data files parsed once, loaded by the add-on's
 // own loaders and start-up steps (the model, and exactly the error text brenk-pm check prints),
-// and the elements the model was read from. Not copied or moved: the element lists point into
-// the parsed documents.
+// with the elements the loaders read the model from and the problems they reported. Not copied
+// or moved: the element lists point into the parsed documents.
 class Catalogue {
 public:
     // Work on the attribute file alone: its source and its elements, which stay valid as long
     // as the catalogue.
-    using AttributeWork = std::function<void(const XmlSource& file, const AttributeElements&)>;
+    using AttributeWork = std::function<void(const DataFile& file, const AttributeElements&)>;
 
     // Throws what brenk-pm check throws, in the same order: the product file counts as not read
     // when the attribute file cannot be loaded. `attributeWork`, when given, runs as soon as the
@@ -53,8 +75,8 @@ public:
     Catalogue& operator=(const Catalogue&) = delete;
 
     const std::string& Folder() const { return folder; }
-    const XmlSource& AttributeFile() const { return *attributeFile; }
-    const XmlSource& ProductFile() const { return *productFile; }
+    const DataFile& AttributeFile() const { return *attributeFile; }
+    const DataFile& ProductFile() const { return *productFile; }
     // The loaded model after the start-up steps; its ErrorText is check's output.
     const CatalogueStartup& Startup() const { return *startup; }
     const AttributeElements& Attributes() const { return attributes; }
@@ -68,16 +90,17 @@ public:
     // offset, or the product file as a whole.
     Location At(const valkor::LoadProblem& problem) const;
 
-    // The element of the loaded variation at `index` (the lists line up), or an empty node.
+    // The element the loaded variation at `index` was read from.
     pugi::xml_node VariationElement(std::size_t index) const;
     // What the loaded variation at `index` names, looked up once for every check.
     const NamedAttributes& Named(std::size_t index) const { return named[index]; }
 
 private:
     std::string folder;
-    std::unique_ptr<XmlSource> attributeFile;
-    std::unique_ptr<XmlSource> productFile;
+    std::unique_ptr<DataFile> attributeFile;
+    std::unique_ptr<DataFile> productFile;
     std::unique_ptr<CatalogueStartup> startup;
+    valkor::ac::AttributePlaces attributePlaces;
     AttributeElements attributes;
     ProductElements products;
     std::vector<NamedAttributes> named;

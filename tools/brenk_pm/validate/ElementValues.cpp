@@ -48,7 +48,7 @@ pugi::xml_node FirstChild(const pugi::xml_node& node, std::string_view name) {
     return {};
 }
 
-ElementValues::ElementValues(const XmlSource& file, ProblemList& problems,
+ElementValues::ElementValues(const DataFile& file, ProblemList& problems,
                              const pugi::xml_node& element, std::vector<std::string_view> ids)
     : file(file), problems(problems), element(element), children(element), ids(std::move(ids)) {}
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "attributes/ChildValueReader.hpp"
+#include "tools/brenk_pm/validate/DataFile.hpp"
 #include "tools/brenk_pm/validate/NumberReading.hpp"
 #include "tools/brenk_pm/validate/Problem.hpp"
-#include "tools/brenk_pm/validate/XmlSource.hpp"
 
 namespace brenk::validate {
 
@@ -35,7 +35,7 @@ struct FieldName {
 // formatted unless a problem is reported, since every value of a large file passes here.
 class ElementValues {
 public:
-    ElementValues(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element,
+    ElementValues(const DataFile& file, ProblemList& problems, const pugi::xml_node& element,
                   std::vector<std::string_view> ids);
 
     // The element's first child called `name`, found as the loader finds it: cheap when the
@@ -61,7 +61,7 @@ private:
                                   NumberType type, NumberRule rule);
     std::vector<std::string> Ids() const;
 
-    const XmlSource& file;
+    const DataFile& file;
     ProblemList& problems;
     pugi::xml_node element;
     valkor::ac::detail::ChildValueReader children;

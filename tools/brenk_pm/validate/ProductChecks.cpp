@@ -23,7 +23,7 @@ constexpr std::size_t kLongestLibraryPartName = platform::NameFieldUnits - 4 - 1
 
 void CheckUniqueIds(const std::vector<pugi::xml_node>& elements, const char* attribute,
                     const char* what, Severity severity, const char* consequence,
-                    const XmlSource& file, ProblemList& problems) {
+                    const DataFile& file, ProblemList& problems) {
     std::unordered_map<std::string_view, pugi::xml_node> seen;
     seen.reserve(elements.size());
     for (const pugi::xml_node& element : elements) {
@@ -130,7 +130,7 @@ void CheckVariation(const Catalogue& catalogue, std::size_t index, ProblemList& 
 
 void CheckProductFile(const Catalogue& catalogue, ProblemList& problems) {
     const ProductElements& elements = catalogue.Products();
-    const XmlSource& file = catalogue.ProductFile();
+    const DataFile& file = catalogue.ProductFile();
     CheckUniqueIds(elements.types, "id", "the product type", Severity::Error,
                    "; variations link to the last, the dialog finds the first", file, problems);
     CheckUniqueIds(elements.families, "id", "the product family", Severity::Error,

@@ -68,7 +68,7 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
     ProblemList attributeProblems;
     const Catalogue catalogue(
         options.dataFolder, options.jobs > 1,
-        [&attributeProblems](const XmlSource& file, const AttributeElements& elements) {
+        [&attributeProblems](const DataFile& file, const AttributeElements& elements) {
             CheckAttributeValues(file, elements, attributeProblems);
             CheckAttributeReferences(file, elements, attributeProblems);
         });
