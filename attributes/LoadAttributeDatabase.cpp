@@ -16,10 +16,12 @@ AttributeDatabase LoadAttributeDatabase(const std::string& path) {
 }
 
 AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file, LoadProblemSink* problems,
-                                        AttributePlaces* places) {
+                                        AttributePlaces* places, importers::ValueObserver* values) {
     return ImportFromParsedXml<AttributeDatabase, ACAttributeImportContext>(
-        file, kRootQuery, problems,
-        [places](ACAttributeImportContext& context) { context.SetPlaces(places); });
+        file, kRootQuery, problems, [places, values](ACAttributeImportContext& context) {
+            context.SetPlaces(places);
+            context.SetValueObserver(values);
+        });
 }
 
 }  // namespace valkor::ac

@@ -6,6 +6,7 @@
 #include "attributes/AttributePlaces.hpp"
 #include "support/LoadProblem.hpp"
 #include "support/ParsedXmlFile.hpp"
+#include "support/ValueObserver.hpp"
 
 namespace valkor::ac {
 
@@ -16,9 +17,10 @@ namespace valkor::ac {
 AttributeDatabase LoadAttributeDatabase(const std::string& path);
 // The same from a file already read and parsed (the parse's own result is reported as above).
 // `problems`, when given, receives a record of every line of the load's error text; `places`,
-// when given, the element of every attribute read (as AttributePlaces says).
+// the element of every attribute read (as AttributePlaces says); `values`, every number read.
 AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file,
                                         LoadProblemSink* problems = nullptr,
-                                        AttributePlaces* places = nullptr);
+                                        AttributePlaces* places = nullptr,
+                                        importers::ValueObserver* values = nullptr);
 
 }  // namespace valkor::ac

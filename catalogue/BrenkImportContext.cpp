@@ -212,7 +212,8 @@ void BrenkImportContext::Read(const pugi::xml_node& node,
 
     target.id = ToWide(RequiredText<std::wstring>(attribute(0), "@variation_ID"));
     target.icon = children[0].text().get();
-    target.thickness = valkor::importers::ParseNumber<double>(children[1].text().get());
+    target.thickness = valkor::importers::ObservedNumber<double>(
+        children[1].text().get(), children[1] ? GetValueObserver() : nullptr, children[1]);
     target.tooltip = ToWide(children[2].text().get());
     target.name = target.tooltip;
 

@@ -126,10 +126,12 @@ ProductDB LoadProductDB(const std::string& path) {
 }
 
 ProductDB LoadProductDB(const valkor::ParsedXmlFile& file, valkor::LoadProblemSink* problems,
-                        ProductDBPlaces* places) {
+                        ProductDBPlaces* places, valkor::importers::ValueObserver* values) {
     return valkor::ImportFromParsedXml<ProductDB, BrenkImportContext>(
-        file, "Root", problems,
-        [places](BrenkImportContext& context) { context.SetPlaces(places); });
+        file, "Root", problems, [places, values](BrenkImportContext& context) {
+            context.SetPlaces(places);
+            context.SetValueObserver(values);
+        });
 }
 
 }  // namespace brenk

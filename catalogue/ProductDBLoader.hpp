@@ -6,6 +6,7 @@
 #include "catalogue/ProductDBPlaces.hpp"
 #include "support/LoadProblem.hpp"
 #include "support/ParsedXmlFile.hpp"
+#include "support/ValueObserver.hpp"
 
 namespace brenk {
 
@@ -17,9 +18,10 @@ namespace brenk {
 ProductDB LoadProductDB(const std::string& path);
 // The same from a file already read and parsed (the parse's own result is reported as above).
 // `problems`, when given, receives a record of every line of the load's error text; `places`,
-// when given, the element of every entry read (as ProductDBPlaces says).
+// the element of every entry read (as ProductDBPlaces says); `values`, every number read.
 ProductDB LoadProductDB(const valkor::ParsedXmlFile& file,
                         valkor::LoadProblemSink* problems = nullptr,
-                        ProductDBPlaces* places = nullptr);
+                        ProductDBPlaces* places = nullptr,
+                        valkor::importers::ValueObserver* values = nullptr);
 
 }  // namespace brenk

@@ -12,6 +12,7 @@
 
 #include "support/HasErrorStream.hpp"
 #include "support/LoadProblem.hpp"
+#include "support/ValueObserver.hpp"
 
 namespace valkor {
 
@@ -46,6 +47,9 @@ public:
     // and must outlive the load.
     void SetProblemSink(LoadProblemSink* sink) { problemSink = sink; }
     LoadProblemSink* ProblemSink() const { return problemSink; }
+    // Told of every number the load reads; not owned, may be null, and must outlive the load.
+    void SetValueObserver(importers::ValueObserver* observer) { valueObserver = observer; }
+    importers::ValueObserver* GetValueObserver() const { return valueObserver; }
     // Writes the problem's line to the error stream and hands the record to the sink.
     void Report(LoadProblem problem) {
         ReportLoadProblem(ErrorStream(), problemSink, std::move(problem));
@@ -114,6 +118,7 @@ private:
     // One map of elements per category, so that look-ups need no copy of the key.
     std::vector<std::pair<Category, Elements>> registry;
     LoadProblemSink* problemSink = nullptr;
+    importers::ValueObserver* valueObserver = nullptr;
 };
 
 }  // namespace valkor

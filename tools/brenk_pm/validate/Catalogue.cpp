@@ -65,16 +65,27 @@ Catalogue::Catalogue(const std::string& folder, bool concurrently, const Attribu
     }
     attributeFile = std::make_unique<DataFile>(folder, kAttributeFileName);
     valkor::ac::AttributeDatabase loadedAttributes = valkor::ac::LoadAttributeDatabase(
-        attributeFile->Parsed(), &attributeProblems, &attributePlaces);
+        attributeFile->Parsed(), &attributeProblems, &attributePlaces, &attributeValues);
     attributes = ElementsOf(loadedAttributes, attributePlaces);
+    for (const FillElement& fill : attributes.fills) {
+        attributeOwners.emplace(fill.node.internal_object(), fill.node.attribute("Name").value());
+    }
+    for (const auto* list :
+         {&attributes.surfaces, &attributes.buildingMaterials, &attributes.composites}) {
+        AddOwners(*list, "Name", attributeOwners);
+    }
+    const auto runWork = [this, work] {
+        work(*attributeFile, attributes, attributeOwners, attributeValues);
+    };
     if (work && concurrently) {
-        attributeWork =
-            std::async(std::launch::async, [this, work] { work(*attributeFile, attributes); });
+        attributeWork = std::async(std::launch::async, runWork);
     } else if (work) {
-        work(*attributeFile, attributes);
+        runWork();
     }
     productFile = concurrently ? productsRead.get() : readProducts();
-    ProductDB loadedProducts = LoadProductDB(productFile->Parsed(), &productProblems, &products);
+    ProductDB loadedProducts =
+        LoadProductDB(productFile->Parsed(), &productProblems, &products, &productValues);
+    AddOwners(products.variations, "variation_ID", productOwners);
     startup = std::make_unique<CatalogueStartup>(std::move(loadedAttributes),
                                                  std::move(loadedProducts), &startupProblems);
     const valkor::ac::AttributeDatabase& database = startup->attributes;

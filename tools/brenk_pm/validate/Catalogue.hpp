@@ -12,6 +12,7 @@
 #include "controller/CatalogueStartup.hpp"
 #include "support/LoadProblem.hpp"
 #include "tools/brenk_pm/validate/DataFile.hpp"
+#include "tools/brenk_pm/validate/ValueChecks.hpp"
 
 namespace valkor::ac {
 class FillAttribute;
@@ -59,9 +60,10 @@ struct NamedAttributes {
 // or moved: the element lists point into the parsed documents.
 class Catalogue {
 public:
-    // Work on the attribute file alone: its source and its elements, which stay valid as long
-    // as the catalogue.
-    using AttributeWork = std::function<void(const DataFile& file, const AttributeElements&)>;
+    // Work on the attribute file alone: the file, its elements and its numbers as the loader
+    // read them, which stay valid as long as the catalogue.
+    using AttributeWork = std::function<void(const DataFile& file, const AttributeElements&,
+                                             const ValueChecks::Owners&, const ValueChecks&)>;
 
     // Throws what brenk-pm check throws, in the same order: the product file counts as not read
     // when the attribute file cannot be loaded. `attributeWork`, when given, runs as soon as the
@@ -83,6 +85,9 @@ public:
     // Waits for the attribute work and rethrows what it threw; done when it ran on this thread.
     void FinishAttributeWork() const;
     const ProductElements& Products() const { return products; }
+    // The product file's numbers as the loader read them, and the variations they belong to.
+    const ValueChecks& ProductValues() const { return productValues; }
+    const ValueChecks::Owners& ProductOwners() const { return productOwners; }
 
     // The records of every line of the start-up's error text, in the text's order.
     std::vector<const valkor::LoadProblem*> CheckProblems() const;
@@ -102,7 +107,11 @@ private:
     std::unique_ptr<CatalogueStartup> startup;
     valkor::ac::AttributePlaces attributePlaces;
     AttributeElements attributes;
+    ValueChecks attributeValues;
+    ValueChecks::Owners attributeOwners;
     ProductElements products;
+    ValueChecks productValues;
+    ValueChecks::Owners productOwners;
     std::vector<NamedAttributes> named;
     valkor::LoadProblemList attributeProblems;
     valkor::LoadProblemList productProblems;

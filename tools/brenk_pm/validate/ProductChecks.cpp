@@ -115,7 +115,6 @@ void CheckVariation(const Catalogue& catalogue, std::size_t index, ProblemList& 
     const pugi::xml_node element = catalogue.VariationElement(index);
     ElementValues values(catalogue.ProductFile(), problems, element,
                          {element.attribute("variation_ID").value()});
-    values.Number("thickness", NumberType::Double, NumberRule::Positive);
     const pugi::xml_node resources = element.child("AttributeResources");
     CheckSymbolFills(catalogue, index, resources, problems);
     if (variation.attributeIds.gsmObject.size() > kLongestLibraryPartName) {

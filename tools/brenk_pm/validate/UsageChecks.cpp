@@ -9,7 +9,6 @@
 #include "catalogue/VariationUsage.hpp"
 #include "support/TextConversion.hpp"
 #include "tools/brenk_pm/validate/ElementValues.hpp"
-#include "tools/brenk_pm/validate/NumberReading.hpp"
 
 namespace brenk::validate {
 

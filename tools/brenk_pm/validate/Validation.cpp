@@ -68,7 +68,9 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
     ProblemList attributeProblems;
     const Catalogue catalogue(
         options.dataFolder, options.jobs > 1,
-        [&attributeProblems](const DataFile& file, const AttributeElements& elements) {
+        [&attributeProblems](const DataFile& file, const AttributeElements& elements,
+                             const ValueChecks::Owners& owners, const ValueChecks& values) {
+            values.Report(file, owners, attributeProblems);
             CheckAttributeValues(file, elements, attributeProblems);
             CheckAttributeReferences(file, elements, attributeProblems);
         });
@@ -80,6 +82,10 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
 
     RunChecks({[&](ProblemList& problems) { CheckFiles(catalogue, problems); },
                [&](ProblemList& problems) { ReportCheckProblems(catalogue, problems); },
+               [&](ProblemList& problems) {
+                   catalogue.ProductValues().Report(catalogue.ProductFile(),
+                                                    catalogue.ProductOwners(), problems);
+               },
                [&](ProblemList& problems) { CheckProductFile(catalogue, problems); },
                [&](ProblemList& problems) { CheckUsages(catalogue, library, problems); },
                [&](ProblemList& problems) { CheckNames(catalogue, problems); }},
