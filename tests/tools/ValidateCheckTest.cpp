@@ -91,6 +91,22 @@ TEST_P(ValidateCheck, ReportsThePlantedFaultAtItsLine) {
     EXPECT_EQ(validation.problems.All().size(), fault.problems) << Describe(validation);
 }
 
+// check prints a text of the file with a line break in it as two lines, neither of which says
+// alone what it is about: both stand at the file as a whole.
+TEST(ValidateCheckLines, ALineBreakInATextMakesLinesAboutTheWholeFile) {
+    ValidateFixture fixture;
+    ValidateFixture::Replace(fixture.products, "<color_ID>piros", "<color_ID>pi\nros");
+    const auto validation = fixture.Validate();
+    std::string lines;
+    for (const Problem& problem : validation.problems.All()) {
+        lines += problem.location.file + ":" + std::to_string(problem.location.line) + " " +
+                 problem.message + "\n";
+    }
+    EXPECT_EQ(lines,
+              "Brenk_product_DB_Current.xml:0 Undefined Color pi\n"
+              "Brenk_product_DB_Current.xml:0 ros referenced in variation p30-1\n");
+}
+
 std::string Repeated(std::size_t count, char c) {
     return std::string(count, c);
 }
