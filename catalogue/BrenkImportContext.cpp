@@ -49,12 +49,15 @@ valkor::LoadProblem TreeProblem(valkor::LoadProblemKind kind, const char* messag
 }
 
 // Many variations request the same link; only the first one changes the tree. A child adopted
-// by a second parent is moved all the same; true when it had another parent.
-template <class P, class C>
-bool Link(const std::shared_ptr<P>& parent, const std::shared_ptr<C>& child) {
+// by a second parent is reported (`inconsistent` is called) but moved all the same.
+template <class P, class C, class Report>
+void Link(const std::shared_ptr<P>& parent, const std::shared_ptr<C>& child,
+          const Report& inconsistent) {
     const std::shared_ptr<P> previous = child->GetParent();
+    if (previous && previous != parent) {
+        inconsistent();
+    }
     parent->AddChild(child);
-    return previous && previous != parent;
 }
 
 template <class T>
@@ -169,6 +172,9 @@ void BrenkImportContext::ResolveTree(const std::shared_ptr<ProductVariation>& va
     const auto report = [&](Kind kind, const char* message) {
         Report(TreeProblem(kind, message, references, node));
     };
+    const auto inconsistent = [&] {
+        report(Kind::InconsistentReferences, "Inconsistent references found! ");
+    };
     const auto type = FindCached(lastType, typeId);
     if (!type) {
         report(Kind::UndefinedProductType, "Undefined product type! ");
@@ -179,20 +185,14 @@ void BrenkImportContext::ResolveTree(const std::shared_ptr<ProductVariation>& va
         report(Kind::UndefinedProductFamily, "Undefined product family! ");
         return;
     }
-    if (Link(type, family)) {
-        report(Kind::InconsistentReferences, "Inconsistent references found! ");
-    }
+    Link(type, family, inconsistent);
     const auto product = FindCached(lastProduct, productId);
     if (!product) {
         report(Kind::UndefinedProduct, "Undefined Product! ");
         return;
     }
-    if (Link(family, product)) {
-        report(Kind::InconsistentReferences, "Inconsistent references found! ");
-    }
-    if (Link(product, variation)) {
-        report(Kind::InconsistentReferences, "Inconsistent references found! ");
-    }
+    Link(family, product, inconsistent);
+    Link(product, variation, inconsistent);
 }
 
 void BrenkImportContext::Read(const pugi::xml_node& node,

@@ -46,7 +46,6 @@ public:
     // Where the load's problems go as records besides the error stream; not owned, may be null,
     // and must outlive the load.
     void SetProblemSink(LoadProblemSink* sink) { problemSink = sink; }
-    LoadProblemSink* ProblemSink() const { return problemSink; }
     // Told of every number the load reads; not owned, may be null, and must outlive the load.
     void SetValueObserver(importers::ValueObserver* observer) { valueObserver = observer; }
     importers::ValueObserver* GetValueObserver() const { return valueObserver; }

@@ -16,6 +16,12 @@
 
 namespace valkor {
 
+// The preparation of a context that needs none.
+struct NoPreparation {
+    template <class Context>
+    void operator()(Context&) const {}
+};
+
 // Builds the Database from an already parsed data file: selects the root element with
 // `rootQuery` (ValkorException "Xml object ... not found in ..." when there is none), and builds
 // the Database from (context, root) with a fresh Context, whose error text is then appended to
@@ -27,11 +33,6 @@ namespace valkor {
 // collected before them (and the lines of every load that succeeds). `problems`, when given,
 // receives a record of every line the load writes (see Context::SetProblemSink); `prepare` is
 // called with the fresh context before anything is read (to hand it a side table to fill).
-struct NoPreparation {
-    template <class Context>
-    void operator()(Context&) const {}
-};
-
 template <class Database, class Context, class Prepare = NoPreparation>
 Database ImportFromParsedXml(const ParsedXmlFile& file, const char* rootQuery,
                              LoadProblemSink* problems = nullptr, const Prepare& prepare = {}) {
