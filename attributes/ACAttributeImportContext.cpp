@@ -4,10 +4,12 @@
 #include <glm/vec2.hpp>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "attributes/AttributeCodes.hpp"
 #include "attributes/AttributeRecordReaders.hpp"
 #include "attributes/ChildValueReader.hpp"
+#include "support/LoadProblem.hpp"
 #include "support/TextConversion.hpp"
 #include "support/ValkorException.hpp"
 #include "support/XmlQuery.hpp"
@@ -61,7 +63,10 @@ void ACAttributeImportContext::ReadAttribute(const pugi::xml_node& node,
                                              const std::shared_ptr<Attribute>& attribute,
                                              std::int32_t& key) {
     attribute->name = RequiredXmlAttribute<std::wstring>(node, "Name", "@Name");
-    key = RequiredXmlAttribute<std::int32_t>(node, "Idx", "@Idx");
+    const pugi::xml_attribute idx = node.attribute("Idx");
+    key =
+        idx ? importers::ObservedNumber<std::int32_t>(idx.value(), GetValueObserver(), node, "Idx")
+            : ReadRequired<std::int32_t>(node, "@Idx");
     Register<Attribute>(attribute, key);
 }
 
@@ -87,10 +92,10 @@ void ACAttributeImportContext::ReadFill(const pugi::xml_node& node, ChildValueRe
 
 void ACAttributeImportContext::Read(const pugi::xml_node& node,
                                     std::shared_ptr<SymbolFillAttribute>& fill, std::int32_t& key) {
-    ChildValueReader values(node);
+    ChildValueReader values(node, GetValueObserver());
     ReadFill(node, values, fill, key);
     ForEachAtPath(node, "SymbolFillData", "SFLine", [&](const pugi::xml_node& element) {
-        ChildValueReader line(element);
+        ChildValueReader line(element, GetValueObserver());
         const glm::dvec2 begin = line.Coordinate("BeginCoord");
         const glm::dvec2 end = line.Coordinate("EndCoord");
         fill->lines.push_back({begin, end});
@@ -99,10 +104,10 @@ void ACAttributeImportContext::Read(const pugi::xml_node& node,
 
 void ACAttributeImportContext::Read(const pugi::xml_node& node,
                                     std::shared_ptr<VectorFillAttribute>& fill, std::int32_t& key) {
-    ChildValueReader values(node);
+    ChildValueReader values(node, GetValueObserver());
     ReadFill(node, values, fill, key);
     ForEachAtPath(node, "VectorFillData", "OffsetedFillLine", [&](const pugi::xml_node& element) {
-        ChildValueReader lineValues(element);
+        ChildValueReader lineValues(element, GetValueObserver());
         VectorFillLine line;
         line.frequency = lineValues.Required<double>("Frequency");
         line.angle = lineValues.Required<double>("Angle");
@@ -110,13 +115,20 @@ void ACAttributeImportContext::Read(const pugi::xml_node& node,
         line.offset = lineValues.Coordinate("Offset");
         bool isDash = true;
         for (const pugi::xml_node part : element.children("LinePartLen")) {
-            (isDash ? line.dashes : line.gaps).push_back(ElementValue<double>(part));
+            (isDash ? line.dashes : line.gaps)
+                .push_back(importers::ObservedNumber<double>(
+                    importers::detail::NodeText(pugi::xpath_node(part)), GetValueObserver(), part));
             isDash = !isDash;
         }
         if (line.dashes.size() > line.gaps.size()) {
             line.dashes.pop_back();
-            ErrorStream() << "Unpaired LinePartLen ignored in fill " << ToUtf8(fill->name)
-                          << std::endl;
+            const std::string name = ToUtf8(fill->name);
+            LoadProblem problem;
+            problem.kind = LoadProblemKind::UnpairedLinePart;
+            problem.line = "Unpaired LinePartLen ignored in fill " + name;
+            problem.element = element;
+            problem.ids = {name};
+            Report(std::move(problem));
         }
         fill->lines.push_back(std::move(line));
     });
@@ -124,7 +136,7 @@ void ACAttributeImportContext::Read(const pugi::xml_node& node,
 
 void ACAttributeImportContext::Read(const pugi::xml_node& node,
                                     std::shared_ptr<ImageFillAttribute>& fill, std::int32_t& key) {
-    ChildValueReader values(node);
+    ChildValueReader values(node, GetValueObserver());
     ReadFill(node, values, fill, key);
     fill->textureName = values.Required<std::wstring>("TextureName");
     fill->textureStatus = values.Required<std::int16_t>("TextureStatus");
@@ -138,8 +150,9 @@ void ACAttributeImportContext::Read(const pugi::xml_node& node,
                                     std::int32_t& key) {
     ReadAttribute(node, material, key);
     SurfaceMaterialAttribute& m = *material;
-    ChildValueReader values(node);
-    ChildValueReader image(node, values.Find("ImageAttributes"), "ImageAttributes");
+    ChildValueReader values(node, GetValueObserver());
+    ChildValueReader image(node, values.Find("ImageAttributes"), "ImageAttributes",
+                           GetValueObserver());
     m.materialType = image.Required<std::int16_t>("Type");
     m.ambientReflection = image.Required<std::int16_t>("AmbientReflection");
     m.diffuseReflection = image.Required<std::int16_t>("DiffuseReflection");
@@ -168,7 +181,7 @@ void ACAttributeImportContext::Read(const pugi::xml_node& node,
                                     std::int32_t& key) {
     ReadAttribute(node, material, key);
     BuildingMaterialAttribute& m = *material;
-    ChildValueReader values(node);
+    ChildValueReader values(node, GetValueObserver());
     m.id = values.Required<std::wstring>("ID");
     m.manufacturer = values.Optional<std::wstring>("ManuFacturer", std::wstring());
     m.description = values.Optional<std::wstring>("Description", std::wstring());
@@ -192,11 +205,11 @@ void ACAttributeImportContext::Read(const pugi::xml_node& node,
                                     std::shared_ptr<CompositeAttribute>& composite,
                                     std::int32_t& key) {
     ReadAttribute(node, composite, key);
-    ChildValueReader values(node);
+    ChildValueReader values(node, GetValueObserver());
     composite->flags = detail::ParseCompositeFlags(values.Text("Flags"));
     composite->totalThickness = values.Required<double>("TotalThickness");
     for (const pugi::xml_node element : node.children("Skin")) {
-        ChildValueReader skinValues(element);
+        ChildValueReader skinValues(element, GetValueObserver());
         CompositeSkin skin;
         skin.buildingMaterial = Find<BuildingMaterialAttribute>(
             skinValues.Required<std::int16_t>("BuildingMaterialIndex"));
@@ -206,7 +219,8 @@ void ACAttributeImportContext::Read(const pugi::xml_node& node,
         composite->skins.push_back(std::move(skin));
     }
     for (const pugi::xml_node element : node.children("SkinFaceLine")) {
-        composite->lineComponents.push_back(ElementValue<CompositeLineComponent>(element));
+        composite->lineComponents.push_back(
+            importers::XmlElementReader<CompositeLineComponent>::Read(element, GetValueObserver()));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "attributes/Attribute.hpp"
+#include "attributes/AttributePlaces.hpp"
 #include "attributes/BuildingMaterialAttribute.hpp"
 #include "attributes/CompositeAttribute.hpp"
 #include "attributes/ImageFillAttribute.hpp"
@@ -30,7 +31,8 @@ using ACImportCategory = valkor::ImportCategory;
 // They throw valkor::importers::PugiXmlImportException for a missing required value,
 // valkor::ValkorException for a fill whose Pattern does not begin with 16 hexadecimal digits,
 // and utf8::exception for malformed UTF-8 in a text. An odd LinePartLen value is dropped with one
-// "Unpaired LinePartLen ignored in fill " line on the error stream.
+// "Unpaired LinePartLen ignored in fill " line on the error stream (and its record, at the line's
+// element, to the problem sink).
 class ACAttributeImportContext
     : public ImportContext<ACAttributeImportContext, Attribute, std::int32_t, ACImportCategory> {
 public:
@@ -51,7 +53,14 @@ public:
     void ReadAttribute(const pugi::xml_node& node, const std::shared_ptr<Attribute>& attribute,
                        std::int32_t& key);
 
+    // The side table the database's reading fills with each attribute's element; not owned, may
+    // be null (then nothing is recorded).
+    void SetPlaces(AttributePlaces* table) { places = table; }
+    AttributePlaces* Places() const { return places; }
+
 private:
+    AttributePlaces* places = nullptr;
+
     // The common fill part after the attribute part: Pattern, Angle, XSpace, YSpace, registration
     // under FillAttribute, Flags, then the reference vectors C1 and C2, which the concrete
     // classes hold. `values` reads the fill element's children and goes on to the kind's own.

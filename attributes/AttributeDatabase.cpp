@@ -59,6 +59,11 @@ void ImportAll(ACAttributeImportContext& context, const std::vector<pugi::xml_no
 std::vector<std::shared_ptr<FillAttribute>> ReadFills(ACAttributeImportContext& context,
                                                       const pugi::xml_node& group) {
     const FillElements sorted = SortFills(group);
+    if (AttributePlaces* places = context.Places()) {
+        for (const auto* kind : {&sorted.symbol, &sorted.vector, &sorted.image}) {
+            places->fills.insert(places->fills.end(), kind->begin(), kind->end());
+        }
+    }
     std::vector<std::shared_ptr<FillAttribute>> fills;
     fills.reserve(sorted.symbol.size() + sorted.vector.size() + sorted.image.size());
     ImportAll<SymbolFillAttribute>(context, sorted.symbol, fills);
@@ -69,10 +74,16 @@ std::vector<std::shared_ptr<FillAttribute>> ReadFills(ACAttributeImportContext& 
 
 template <class T>
 std::vector<std::shared_ptr<T>> ReadElements(ACAttributeImportContext& context,
-                                             const pugi::xml_node& group, const char* name) {
+                                             const pugi::xml_node& group, const char* name,
+                                             std::vector<pugi::xml_node> AttributePlaces::*table) {
+    std::vector<pugi::xml_node>* places =
+        context.Places() != nullptr ? &(context.Places()->*table) : nullptr;
     std::vector<std::shared_ptr<T>> attributes;
     for (const pugi::xml_node element : group.children(name)) {
         attributes.push_back(context.ImportElement<T>(element));
+        if (places != nullptr) {
+            places->push_back(element);
+        }
     }
     return attributes;
 }
@@ -91,14 +102,15 @@ AttributeDatabase::AttributeDatabase(ACAttributeImportContext& context,
         ReadFills(context, Group(registeredAttributes, "Attributes[@Type='Fill Types']")));
     surfaceMaterials =
         NamedAttributeList<SurfaceMaterialAttribute>(ReadElements<SurfaceMaterialAttribute>(
-            context, Group(registeredAttributes, "Attributes[@Type='Surfaces']"), "Material"));
+            context, Group(registeredAttributes, "Attributes[@Type='Surfaces']"), "Material",
+            &AttributePlaces::surfaceMaterials));
     buildingMaterials =
         NamedAttributeList<BuildingMaterialAttribute>(ReadElements<BuildingMaterialAttribute>(
             context, Group(registeredAttributes, "Attributes[@Type='Building Materials']"),
-            "BuildingMaterial"));
+            "BuildingMaterial", &AttributePlaces::buildingMaterials));
     composites = NamedAttributeList<CompositeAttribute>(ReadElements<CompositeAttribute>(
         context, Group(registeredAttributes, "Attributes[@Type='Composite Structures']"),
-        "CompositeWall"));
+        "CompositeWall", &AttributePlaces::composites));
 }
 
 AttributeDatabase::AttributeDatabase(

@@ -14,8 +14,8 @@ namespace valkor::importers {
 // scaled to 0 to 1; values outside are not clamped.
 template <>
 struct XmlElementReader<ac::ColorRGB> {
-    static ac::ColorRGB Read(const pugi::xml_node& node) {
-        ac::detail::ChildValueReader values(node);
+    static ac::ColorRGB Read(const pugi::xml_node& node, ValueObserver* observer = nullptr) {
+        ac::detail::ChildValueReader values(node, observer);
         ac::ColorRGB color;
         color.red = values.Required<double>("Red") / 65535.0;
         color.green = values.Required<double>("Green") / 65535.0;
@@ -27,8 +27,9 @@ struct XmlElementReader<ac::ColorRGB> {
 // A separator line element with the required int children LineType and Pen.
 template <>
 struct XmlElementReader<ac::CompositeLineComponent> {
-    static ac::CompositeLineComponent Read(const pugi::xml_node& node) {
-        ac::detail::ChildValueReader values(node);
+    static ac::CompositeLineComponent Read(const pugi::xml_node& node,
+                                           ValueObserver* observer = nullptr) {
+        ac::detail::ChildValueReader values(node, observer);
         ac::CompositeLineComponent line;
         line.lineType = values.Required<std::int32_t>("LineType");
         line.pen = values.Required<std::int32_t>("Pen");

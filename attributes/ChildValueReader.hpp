@@ -5,7 +5,9 @@
 #include <glm/vec2.hpp>
 #include <pugixml.hpp>
 #include <string>
+#include <type_traits>
 
+#include "support/ValueObserver.hpp"
 #include "support/XmlQuery.hpp"
 
 namespace valkor::ac::detail {
@@ -14,15 +16,24 @@ namespace valkor::ac::detail {
 // XPath readers (the first match in document order, the same messages) but without a scan from
 // the first child per value: when the values are asked for in about the order the file writes
 // them, each look-up costs one or two name comparisons. Each name may be asked for once.
+//
+// With an observer, every number read from a child found directly is told to it, also those of
+// the records read below a child (a colour's components).
 class ChildValueReader {
 public:
-    explicit ChildValueReader(const pugi::xml_node& element)
-        : ChildValueReader(element, element, nullptr) {}
+    explicit ChildValueReader(const pugi::xml_node& element,
+                              importers::ValueObserver* observer = nullptr)
+        : ChildValueReader(element, element, nullptr, observer) {}
 
     // The children of `child`, reached from `element` by the path step `step`; missing values
     // are looked for along the whole path "step/name", as the readers would.
-    ChildValueReader(const pugi::xml_node& element, const pugi::xml_node& child, const char* step)
-        : element(element), parent(child), next(child.first_child()), step(step) {}
+    ChildValueReader(const pugi::xml_node& element, const pugi::xml_node& child, const char* step,
+                     importers::ValueObserver* observer = nullptr)
+        : element(element),
+          parent(child),
+          next(child.first_child()),
+          step(step),
+          observer(observer) {}
 
     // The first child element called `name`, or an empty node.
     pugi::xml_node Find(const char* name);
@@ -32,7 +43,7 @@ public:
     T Required(const char* name) {
         const pugi::xml_node child = Find(name);
         if (child) {
-            return importers::ValueOf<T>(pugi::xpath_node(child));
+            return Value<T>(child);
         }
         return importers::ValueOf<T>(
             importers::SelectRequired<Named>(element, Query(name).c_str()));
@@ -43,7 +54,7 @@ public:
     T Optional(const char* name, const T& defaultValue) {
         const pugi::xml_node child = Find(name);
         if (child) {
-            return importers::ValueOf<T>(pugi::xpath_node(child));
+            return Value<T>(child);
         }
         return step ? importers::ReadOptional<T>(element, Query(name).c_str(), defaultValue)
                     : defaultValue;
@@ -55,7 +66,7 @@ public:
         if (!child) {
             return Required<glm::dvec2>(name);
         }
-        ChildValueReader components(child);
+        ChildValueReader components(child, observer);
         const double x = components.Required<double, glm::dvec2>("X");
         const double y = components.Required<double, glm::dvec2>("Y");
         return {x, y};
@@ -63,6 +74,23 @@ public:
 
     // As ChildText: the text of the first child called `name`, "" when there is none.
     const char* Text(const char* name) { return Find(name).text().get(); }
+
+    // The value of a child found directly, as ValueOf reads it, told to the observer.
+    template <class T>
+    T Value(const pugi::xml_node& child) {
+        if (observer != nullptr) {
+            if constexpr (std::is_arithmetic_v<T>) {
+                return importers::ObservedNumber<T>(
+                    importers::detail::NodeText(pugi::xpath_node(child)), observer, child);
+            } else if constexpr (requires(const pugi::xml_node& node,
+                                          importers::ValueObserver* told) {
+                                     importers::XmlElementReader<T>::Read(node, told);
+                                 }) {
+                return importers::XmlElementReader<T>::Read(child, observer);
+            }
+        }
+        return importers::ValueOf<T>(pugi::xpath_node(child));
+    }
 
 private:
     static constexpr std::size_t kMaxPassed = 16;
@@ -76,6 +104,7 @@ private:
     // The first child not examined yet.
     pugi::xml_node next;
     const char* step;
+    importers::ValueObserver* observer;
     // Examined child elements not handed out yet, in document order. When they do not fit, the
     // look-ups fall back to scanning from the first child.
     std::array<pugi::xml_node, kMaxPassed> passed;

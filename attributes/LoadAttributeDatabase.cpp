@@ -15,8 +15,13 @@ AttributeDatabase LoadAttributeDatabase(const std::string& path) {
     return ImportFromXmlFile<AttributeDatabase, ACAttributeImportContext>(path, kRootQuery);
 }
 
-AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file) {
-    return ImportFromParsedXml<AttributeDatabase, ACAttributeImportContext>(file, kRootQuery);
+AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file, LoadProblemSink* problems,
+                                        AttributePlaces* places, importers::ValueObserver* values) {
+    return ImportFromParsedXml<AttributeDatabase, ACAttributeImportContext>(
+        file, kRootQuery, problems, [places, values](ACAttributeImportContext& context) {
+            context.SetPlaces(places);
+            context.SetValueObserver(values);
+        });
 }
 
 }  // namespace valkor::ac

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "attributes/AttributeDatabase.hpp"
+#include "attributes/AttributePlaces.hpp"
+#include "support/LoadProblem.hpp"
 #include "support/ParsedXmlFile.hpp"
+#include "support/ValueObserver.hpp"
 
 namespace valkor::ac {
 
@@ -13,6 +16,11 @@ namespace valkor::ac {
 // survives. The returned database's error text is the load's problems followed by one "\n".
 AttributeDatabase LoadAttributeDatabase(const std::string& path);
 // The same from a file already read and parsed (the parse's own result is reported as above).
-AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file);
+// `problems`, when given, receives a record of every line of the load's error text; `places`,
+// the element of every attribute read (as AttributePlaces says); `values`, every number read.
+AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file,
+                                        LoadProblemSink* problems = nullptr,
+                                        AttributePlaces* places = nullptr,
+                                        importers::ValueObserver* values = nullptr);
 
 }  // namespace valkor::ac

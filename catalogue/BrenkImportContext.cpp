@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <ostream>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "catalogue/AttributeIdsReader.hpp"
 #include "catalogue/ProductDB.hpp"
@@ -31,23 +32,30 @@ struct TreeReferences {
     const std::wstring& family;
     const std::wstring& product;
     const std::wstring& variation;
-
-    friend std::ostream& operator<<(std::ostream& stream, const TreeReferences& references) {
-        return stream << "type_ID: " << ToUtf8(references.type)
-                      << " family_ID: " << ToUtf8(references.family)
-                      << " product_ID: " << ToUtf8(references.product)
-                      << " variation_ID: " << ToUtf8(references.variation);
-    }
 };
 
+// A report line about a variation's tree links, with the identifiers it names.
+valkor::LoadProblem TreeProblem(valkor::LoadProblemKind kind, const char* message,
+                                const TreeReferences& references, const pugi::xml_node& node) {
+    valkor::LoadProblem problem;
+    problem.kind = kind;
+    problem.ids = {ToUtf8(references.variation), ToUtf8(references.type), ToUtf8(references.family),
+                   ToUtf8(references.product)};
+    problem.line = std::string(message) + "type_ID: " + problem.ids[1] +
+                   " family_ID: " + problem.ids[2] + " product_ID: " + problem.ids[3] +
+                   " variation_ID: " + problem.ids[0];
+    problem.element = node;
+    return problem;
+}
+
 // Many variations request the same link; only the first one changes the tree. A child adopted
-// by a second parent is reported but moved all the same.
-template <class P, class C>
+// by a second parent is reported (`inconsistent` is called) but moved all the same.
+template <class P, class C, class Report>
 void Link(const std::shared_ptr<P>& parent, const std::shared_ptr<C>& child,
-          const TreeReferences& references, std::ostream& errors) {
+          const Report& inconsistent) {
     const std::shared_ptr<P> previous = child->GetParent();
     if (previous && previous != parent) {
-        errors << "Inconsistent references found! " << references << std::endl;
+        inconsistent();
     }
     parent->AddChild(child);
 }
@@ -61,18 +69,27 @@ void ReadHead(const pugi::xml_node& node, T& element, std::wstring& key) {
 }
 
 // Resolves a non-empty colour or layout reference against the database's entry found for it
-// (null when none); an absent or empty reference never gets here, as it is no fault.
-void ResolveEntry(const char* reference, const IdNamePair* entry, IdNamePair& target,
-                  const char* message, const std::wstring& variationId, std::ostream& errors) {
+// (null when none); an absent or empty reference never gets here, as it is no fault. The
+// problem, when there is one, is about `node`, the reference's element.
+std::optional<valkor::LoadProblem> ResolveEntry(const char* reference, const IdNamePair* entry,
+                                                IdNamePair& target, valkor::LoadProblemKind kind,
+                                                const char* message,
+                                                const std::wstring& variationId,
+                                                const pugi::xml_node& node) {
     if (entry != nullptr) {
         target = *entry;
     } else {
         target = IdNamePair();
     }
-    if (target.id.empty()) {
-        errors << message << reference << " referenced in variation " << ToUtf8(variationId)
-               << std::endl;
+    if (!target.id.empty()) {
+        return std::nullopt;
     }
+    valkor::LoadProblem problem;
+    problem.kind = kind;
+    problem.ids = {ToUtf8(variationId), reference};
+    problem.line = message + problem.ids[1] + " referenced in variation " + problem.ids[0];
+    problem.element = node;
+    return problem;
 }
 
 // The switches are the element's attributes; each is read as the first attribute of its name,
@@ -148,30 +165,34 @@ void BrenkImportContext::ForgetLookUps() {
 
 // Looks the references up among the elements read so far; the first missing level ends the
 // resolution, and the links made above it stay.
-void BrenkImportContext::ResolveTree(const std::shared_ptr<ProductVariation>& variation) {
+void BrenkImportContext::ResolveTree(const std::shared_ptr<ProductVariation>& variation,
+                                     const pugi::xml_node& node) {
+    using Kind = valkor::LoadProblemKind;
     const TreeReferences references{typeId, familyId, productId, variation->id};
-    std::ostream& errors = ErrorStream();
+    const auto report = [&](Kind kind, const char* message) {
+        Report(TreeProblem(kind, message, references, node));
+    };
+    const auto inconsistent = [&] {
+        report(Kind::InconsistentReferences, "Inconsistent references found! ");
+    };
     const auto type = FindCached(lastType, typeId);
     if (!type) {
-        errors << "Undefined product type!"
-               << " " << references << std::endl;
+        report(Kind::UndefinedProductType, "Undefined product type! ");
         return;
     }
     const auto family = FindCached(lastFamily, familyId);
     if (!family) {
-        errors << "Undefined product family!"
-               << " " << references << std::endl;
+        report(Kind::UndefinedProductFamily, "Undefined product family! ");
         return;
     }
-    Link(type, family, references, errors);
+    Link(type, family, inconsistent);
     const auto product = FindCached(lastProduct, productId);
     if (!product) {
-        errors << "Undefined Product!"
-               << " " << references << std::endl;
+        report(Kind::UndefinedProduct, "Undefined Product! ");
         return;
     }
-    Link(family, product, references, errors);
-    Link(product, variation, references, errors);
+    Link(family, product, inconsistent);
+    Link(product, variation, inconsistent);
 }
 
 void BrenkImportContext::Read(const pugi::xml_node& node,
@@ -188,23 +209,31 @@ void BrenkImportContext::Read(const pugi::xml_node& node,
     const auto attribute = [&](std::size_t i) { return pugi::xpath_node(attributes[i], node); };
 
     ProductVariation& target = *variation;
-    std::ostream& errors = ErrorStream();
 
     target.id = ToWide(RequiredText<std::wstring>(attribute(0), "@variation_ID"));
     target.icon = children[0].text().get();
-    target.thickness = valkor::importers::ParseNumber<double>(children[1].text().get());
+    target.thickness = valkor::importers::ObservedNumber<double>(
+        children[1].text().get(), children[1] ? GetValueObserver() : nullptr, children[1]);
     target.tooltip = ToWide(children[2].text().get());
     target.name = target.tooltip;
 
     if (const char* color = children[3].text().get(); *color != '\0') {
         valkor::AssignWide(color, vocabularyId);
-        ResolveEntry(color, database ? database->FindColor(vocabularyId) : nullptr, target.color,
-                     "Undefined Color ", target.id, errors);
+        if (auto problem =
+                ResolveEntry(color, database ? database->FindColor(vocabularyId) : nullptr,
+                             target.color, valkor::LoadProblemKind::UndefinedColor,
+                             "Undefined Color ", target.id, children[3])) {
+            Report(std::move(*problem));
+        }
     }
     if (const char* layout = children[4].text().get(); *layout != '\0') {
         valkor::AssignWide(layout, vocabularyId);
-        ResolveEntry(layout, database ? database->FindLayout(vocabularyId) : nullptr, target.layout,
-                     "Undefined Layout ", target.id, errors);
+        if (auto problem =
+                ResolveEntry(layout, database ? database->FindLayout(vocabularyId) : nullptr,
+                             target.layout, valkor::LoadProblemKind::UndefinedLayout,
+                             "Undefined Layout ", target.id, children[4])) {
+            Report(std::move(*problem));
+        }
     }
 
     valkor::AssignWide(RequiredText<std::wstring>(attribute(1), "@type_ID"), typeId);
@@ -212,7 +241,7 @@ void BrenkImportContext::Read(const pugi::xml_node& node,
     valkor::AssignWide(RequiredText<std::wstring>(attribute(3), "@product_ID"), productId);
     ReadUsages(children[5], target);
 
-    ResolveTree(variation);
+    ResolveTree(variation, node);
 
     target.attributeIds = valkor::importers::ValueOf<AttributeIds>(
         Required<AttributeIds>(pugi::xpath_node(children[6]), "AttributeResources"));

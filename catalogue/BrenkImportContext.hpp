@@ -6,6 +6,7 @@
 
 #include "catalogue/Product.hpp"
 #include "catalogue/ProductDBElement.hpp"
+#include "catalogue/ProductDBPlaces.hpp"
 #include "catalogue/ProductFamily.hpp"
 #include "catalogue/ProductType.hpp"
 #include "catalogue/ProductVariation.hpp"
@@ -28,6 +29,11 @@ public:
     // The database being filled; not owned. Null until the load starts.
     ProductDB* GetDatabase() const { return database; }
     void SetDatabase(ProductDB* target) { database = target; }
+
+    // The side table the database's reading fills with each entry's element; not owned, may be
+    // null (then nothing is recorded).
+    ProductDBPlaces* GetPlaces() const { return places; }
+    void SetPlaces(ProductDBPlaces* table) { places = table; }
 
     // Readers of ImportElement: fill the element from its node and set `key` to its identifier.
     // A missing required value throws valkor::importers::PugiXmlImportException.
@@ -55,9 +61,11 @@ private:
     template <class T>
     std::shared_ptr<T> FindCached(LastLookUp<T>& last, const std::wstring& id);
     void ForgetLookUps();
-    void ResolveTree(const std::shared_ptr<ProductVariation>& variation);
+    void ResolveTree(const std::shared_ptr<ProductVariation>& variation,
+                     const pugi::xml_node& node);
 
     ProductDB* database = nullptr;
+    ProductDBPlaces* places = nullptr;
     LastLookUp<ProductType> lastType;
     LastLookUp<ProductFamily> lastFamily;
     LastLookUp<Product> lastProduct;

@@ -11,6 +11,7 @@
 
 #include "catalogue/IdNamePair.hpp"
 #include "catalogue/Product.hpp"
+#include "catalogue/ProductDBPlaces.hpp"
 #include "catalogue/ProductFamily.hpp"
 #include "catalogue/ProductType.hpp"
 #include "catalogue/ProductVariation.hpp"
@@ -70,8 +71,8 @@ public:
     // Binds every variation's vector fill to its surface material, in variation order (the last
     // variation naming a material wins); lines for materials without a found fill go to
     // `errors`.
-    void BindSurfaceMaterialFills(valkor::ac::AttributeDatabase& attributes,
-                                  std::ostream& errors) const;
+    void BindSurfaceMaterialFills(valkor::ac::AttributeDatabase& attributes, std::ostream& errors,
+                                  valkor::LoadProblemSink* problems = nullptr) const;
 
 private:
     // Position of the first entry per identifier; positions survive moves and growth.
@@ -100,7 +101,8 @@ private:
     void ReadColors(BrenkImportContext& context, const pugi::xml_node& root);
     template <class T>
     void ReadElements(BrenkImportContext& context, const pugi::xml_node& root, const char* section,
-                      const char* item, std::vector<std::shared_ptr<T>>& list, Index& index);
+                      const char* item, std::vector<std::shared_ptr<T>>& list, Index& index,
+                      std::vector<pugi::xml_node> ProductDBPlaces::*table);
     void ReadVariations(BrenkImportContext& context, const pugi::xml_node& root);
 
     std::vector<std::shared_ptr<ProductType>> types;

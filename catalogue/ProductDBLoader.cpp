@@ -38,6 +38,24 @@ IdNamePair ReadEntry(const pugi::xml_node& node) {
     return entry;
 }
 
+// Notes the entry's element in the load's side table, when there is one.
+void Place(const BrenkImportContext& context, std::vector<pugi::xml_node> ProductDBPlaces::*table,
+           const pugi::xml_node& node) {
+    if (ProductDBPlaces* places = context.GetPlaces()) {
+        (places->*table).push_back(node);
+    }
+}
+
+void ReportDuplicate(BrenkImportContext& context, valkor::LoadProblemKind kind, const char* message,
+                     const std::wstring& id, const pugi::xml_node& node) {
+    valkor::LoadProblem problem;
+    problem.kind = kind;
+    problem.ids = {valkor::ToUtf8(id)};
+    problem.line = message + problem.ids.front();
+    problem.element = node;
+    context.Report(std::move(problem));
+}
+
 }  // namespace
 
 ProductDB::ProductDB(BrenkImportContext& context, const pugi::xml_node& root) {
@@ -45,9 +63,12 @@ ProductDB::ProductDB(BrenkImportContext& context, const pugi::xml_node& root) {
     // Variations resolve against everything before them, so this order is part of the format.
     ReadLayouts(context, root);
     ReadColors(context, root);
-    ReadElements(context, root, "ProductTypes", "ProductType", types, typeIndex);
-    ReadElements(context, root, "ProductFamilies", "Family", families, familyIndex);
-    ReadElements(context, root, "Products", "Product", products, productIndex);
+    ReadElements(context, root, "ProductTypes", "ProductType", types, typeIndex,
+                 &ProductDBPlaces::types);
+    ReadElements(context, root, "ProductFamilies", "Family", families, familyIndex,
+                 &ProductDBPlaces::families);
+    ReadElements(context, root, "Products", "Product", products, productIndex,
+                 &ProductDBPlaces::products);
     ReadVariations(context, root);
 }
 
@@ -55,12 +76,13 @@ void ProductDB::ReadLayouts(BrenkImportContext& context, const pugi::xml_node& r
     ForEachItem(root, "Layouts", "Layout", [&](const pugi::xml_node& node) {
         IdNamePair layout = ReadEntry(node);
         if (layoutIndex.count(layout.id) != 0) {
-            context.ErrorStream() << "Duplicate layout definition: " << valkor::ToUtf8(layout.id)
-                                  << std::endl;
+            ReportDuplicate(context, valkor::LoadProblemKind::DuplicateLayout,
+                            "Duplicate layout definition: ", layout.id, node);
             return;
         }
         layoutIndex.emplace(layout.id, layouts.size());
         layouts.push_back(std::move(layout));
+        Place(context, &ProductDBPlaces::layouts, node);
     });
 }
 
@@ -68,23 +90,26 @@ void ProductDB::ReadColors(BrenkImportContext& context, const pugi::xml_node& ro
     ForEachItem(root, "Colors", "Color", [&](const pugi::xml_node& node) {
         const IdNamePair color = ReadEntry(node);
         if (FindColor(color.id) != nullptr) {
-            context.ErrorStream() << "Duplicate color definition: " << valkor::ToUtf8(color.id)
-                                  << std::endl;
+            ReportDuplicate(context, valkor::LoadProblemKind::DuplicateColor,
+                            "Duplicate color definition: ", color.id, node);
             return;
         }
         AddColor(color);
+        Place(context, &ProductDBPlaces::colors, node);
     });
 }
 
 template <class T>
 void ProductDB::ReadElements(BrenkImportContext& context, const pugi::xml_node& root,
                              const char* section, const char* item,
-                             std::vector<std::shared_ptr<T>>& list, Index& index) {
+                             std::vector<std::shared_ptr<T>>& list, Index& index,
+                             std::vector<pugi::xml_node> ProductDBPlaces::*table) {
     const std::size_t count = CountItems(root, section, item);
     list.reserve(list.size() + count);
     index.reserve(index.size() + count);
     ForEachItem(root, section, item, [&](const pugi::xml_node& node) {
         Append(list, index, context.ImportElement<T>(node));
+        Place(context, table, node);
     });
 }
 
@@ -92,6 +117,7 @@ void ProductDB::ReadVariations(BrenkImportContext& context, const pugi::xml_node
     variations.reserve(variations.size() + CountItems(root, "Variations", "ProductVariation"));
     ForEachItem(root, "Variations", "ProductVariation", [&](const pugi::xml_node& node) {
         AddProductVariation(context.ImportElement<ProductVariation>(node));
+        Place(context, &ProductDBPlaces::variations, node);
     });
 }
 
@@ -99,8 +125,13 @@ ProductDB LoadProductDB(const std::string& path) {
     return valkor::ImportFromXmlFile<ProductDB, BrenkImportContext>(path, "Root");
 }
 
-ProductDB LoadProductDB(const valkor::ParsedXmlFile& file) {
-    return valkor::ImportFromParsedXml<ProductDB, BrenkImportContext>(file, "Root");
+ProductDB LoadProductDB(const valkor::ParsedXmlFile& file, valkor::LoadProblemSink* problems,
+                        ProductDBPlaces* places, valkor::importers::ValueObserver* values) {
+    return valkor::ImportFromParsedXml<ProductDB, BrenkImportContext>(
+        file, "Root", problems, [places, values](BrenkImportContext& context) {
+            context.SetPlaces(places);
+            context.SetValueObserver(values);
+        });
 }
 
 }  // namespace brenk

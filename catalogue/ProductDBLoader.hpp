@@ -3,7 +3,10 @@
 #include <string>
 
 #include "catalogue/ProductDB.hpp"
+#include "catalogue/ProductDBPlaces.hpp"
+#include "support/LoadProblem.hpp"
 #include "support/ParsedXmlFile.hpp"
+#include "support/ValueObserver.hpp"
 
 namespace brenk {
 
@@ -14,6 +17,11 @@ namespace brenk {
 // and utf8::exception for malformed text; no database is returned then.
 ProductDB LoadProductDB(const std::string& path);
 // The same from a file already read and parsed (the parse's own result is reported as above).
-ProductDB LoadProductDB(const valkor::ParsedXmlFile& file);
+// `problems`, when given, receives a record of every line of the load's error text; `places`,
+// the element of every entry read (as ProductDBPlaces says); `values`, every number read.
+ProductDB LoadProductDB(const valkor::ParsedXmlFile& file,
+                        valkor::LoadProblemSink* problems = nullptr,
+                        ProductDBPlaces* places = nullptr,
+                        valkor::importers::ValueObserver* values = nullptr);
 
 }  // namespace brenk

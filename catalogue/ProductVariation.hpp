@@ -11,6 +11,10 @@
 #include "catalogue/ProductDBElement.hpp"
 #include "support/HasParent.hpp"
 
+namespace valkor {
+class LoadProblemSink;
+}
+
 namespace valkor::ac {
 class Attribute;
 class AttributeDatabase;
@@ -43,15 +47,17 @@ public:
     // Appends to `collected` the attributes this variation names, in the order vector fill, image
     // fill, surface material, building material, composites (a name given twice is appended
     // twice). Every non-empty name that the database lacks gives one "Attribute was not found in
-    // xml: " line on the database's error stream.
+    // xml: " line on the database's error stream, and its record to `problems` when given.
     void CollectAttributes(valkor::ac::AttributeDatabase& attributes,
-                           std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected) const;
+                           std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
+                           valkor::LoadProblemSink* problems = nullptr) const;
 
     // Makes this variation's vector fill the fill of its surface material, replacing the one there.
     // Nothing happens without a surface material; a surface material without a found fill gives
-    // one "No 2D_fill entry for Surface material " line on `errors`.
-    void BindSurfaceMaterialFill(valkor::ac::AttributeDatabase& attributes,
-                                 std::ostream& errors) const;
+    // one "No 2D_fill entry for Surface material " line on `errors` (and its record to
+    // `problems`).
+    void BindSurfaceMaterialFill(valkor::ac::AttributeDatabase& attributes, std::ostream& errors,
+                                 valkor::LoadProblemSink* problems = nullptr) const;
 };
 
 }  // namespace brenk

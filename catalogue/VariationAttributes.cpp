@@ -5,24 +5,41 @@
 #include "attributes/AttributeDatabase.hpp"
 #include "catalogue/ProductDB.hpp"
 #include "catalogue/ProductVariation.hpp"
+#include "support/LoadProblem.hpp"
 #include "support/TextConversion.hpp"
 
 namespace brenk {
 
 namespace {
 
+// A start-up problem about one of the variation's resource names.
+valkor::LoadProblem NameProblem(valkor::LoadProblemKind kind, const char* message,
+                                const ProductVariation& variation, const char* field,
+                                const std::wstring& name) {
+    valkor::LoadProblem problem;
+    problem.kind = kind;
+    problem.ids = {valkor::ToUtf8(variation.id), valkor::ToUtf8(name)};
+    problem.line = message + problem.ids[1];
+    problem.object = &variation;
+    problem.field = field;
+    return problem;
+}
+
 template <class T>
-void CollectNamed(const std::wstring& name, const std::shared_ptr<T>& found,
-                  valkor::ac::AttributeDatabase& attributes,
-                  std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected) {
+void CollectNamed(const ProductVariation& variation, const char* field, const std::wstring& name,
+                  const std::shared_ptr<T>& found, valkor::ac::AttributeDatabase& attributes,
+                  std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
+                  valkor::LoadProblemSink* problems) {
     if (name.empty()) {
         return;
     }
     if (found) {
         collected.push_back(found);
     } else {
-        attributes.ErrorStream() << "Attribute was not found in xml: " << valkor::ToUtf8(name)
-                                 << std::endl;
+        valkor::ReportLoadProblem(
+            attributes.ErrorStream(), problems,
+            NameProblem(valkor::LoadProblemKind::MissingAttribute,
+                        "Attribute was not found in xml: ", variation, field, name));
     }
 }
 
@@ -30,21 +47,28 @@ void CollectNamed(const std::wstring& name, const std::shared_ptr<T>& found,
 
 void ProductVariation::CollectAttributes(
     valkor::ac::AttributeDatabase& attributes,
-    std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected) const {
+    std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
+    valkor::LoadProblemSink* problems) const {
     const AttributeIds& ids = attributeIds;
-    CollectNamed(ids.fill2D, attributes.FindFill(ids.fill2D), attributes, collected);
-    CollectNamed(ids.imageFill2D, attributes.FindFill(ids.imageFill2D), attributes, collected);
-    CollectNamed(ids.surfaceMaterial, attributes.FindSurfaceMaterial(ids.surfaceMaterial),
-                 attributes, collected);
-    CollectNamed(ids.buildingMaterial, attributes.FindBuildingMaterial(ids.buildingMaterial),
-                 attributes, collected);
+    CollectNamed(*this, "fill2d", ids.fill2D, attributes.FindFill(ids.fill2D), attributes,
+                 collected, problems);
+    CollectNamed(*this, "bitmap2d", ids.imageFill2D, attributes.FindFill(ids.imageFill2D),
+                 attributes, collected, problems);
+    CollectNamed(*this, "surfaceMaterial", ids.surfaceMaterial,
+                 attributes.FindSurfaceMaterial(ids.surfaceMaterial), attributes, collected,
+                 problems);
+    CollectNamed(*this, "buildingMaterial", ids.buildingMaterial,
+                 attributes.FindBuildingMaterial(ids.buildingMaterial), attributes, collected,
+                 problems);
     for (const std::wstring& composite : ids.composites) {
-        CollectNamed(composite, attributes.FindComposite(composite), attributes, collected);
+        CollectNamed(*this, "composite", composite, attributes.FindComposite(composite), attributes,
+                     collected, problems);
     }
 }
 
 void ProductVariation::BindSurfaceMaterialFill(valkor::ac::AttributeDatabase& attributes,
-                                               std::ostream& errors) const {
+                                               std::ostream& errors,
+                                               valkor::LoadProblemSink* problems) const {
     const auto material = attributes.FindSurfaceMaterial(attributeIds.surfaceMaterial);
     if (!material) {
         return;
@@ -52,15 +76,18 @@ void ProductVariation::BindSurfaceMaterialFill(valkor::ac::AttributeDatabase& at
     if (auto fill = attributes.FindFill(attributeIds.fill2D)) {
         material->fill = std::move(fill);
     } else {
-        errors << "No 2D_fill entry for Surface material "
-               << valkor::ToUtf8(attributeIds.surfaceMaterial) << std::endl;
+        valkor::ReportLoadProblem(errors, problems,
+                                  NameProblem(valkor::LoadProblemKind::UnboundSurfaceMaterial,
+                                              "No 2D_fill entry for Surface material ", *this,
+                                              "fill2d", attributeIds.surfaceMaterial));
     }
 }
 
 void ProductDB::BindSurfaceMaterialFills(valkor::ac::AttributeDatabase& attributes,
-                                         std::ostream& errors) const {
+                                         std::ostream& errors,
+                                         valkor::LoadProblemSink* problems) const {
     for (const auto& variation : variations) {
-        variation->BindSurfaceMaterialFill(attributes, errors);
+        variation->BindSurfaceMaterialFill(attributes, errors, problems);
     }
 }
 

@@ -17,15 +17,16 @@ namespace {
 // database's and then the product database's error texts are merged into `target`, and each
 // variation's 2D fill is bound to its surface material, with problems written to `target`.
 void CheckAndBindCatalogue(ProductDB& productDB, valkor::ac::AttributeDatabase& attributes,
-                           valkor::IHasErrorStream& target) {
+                           valkor::IHasErrorStream& target,
+                           valkor::LoadProblemSink* problems = nullptr) {
     std::vector<std::shared_ptr<valkor::ac::Attribute>> scratch;
     for (const auto& variation : productDB.GetVariations()) {
         scratch.clear();
-        variation->CollectAttributes(attributes, scratch);
+        variation->CollectAttributes(attributes, scratch, problems);
     }
     target.AppendErrors(attributes);
     target.AppendErrors(productDB);
-    productDB.BindSurfaceMaterialFills(attributes, target.ErrorStream());
+    productDB.BindSurfaceMaterialFills(attributes, target.ErrorStream(), problems);
 }
 
 }  // namespace
@@ -38,9 +39,9 @@ CatalogueStartup::CatalogueStartup(const std::string& dataFolder)
 }
 
 CatalogueStartup::CatalogueStartup(valkor::ac::AttributeDatabase loadedAttributes,
-                                   ProductDB loadedProductDB)
+                                   ProductDB loadedProductDB, valkor::LoadProblemSink* problems)
     : attributes(std::move(loadedAttributes)), productDB(std::move(loadedProductDB)) {
-    CheckAndBindCatalogue(productDB, attributes, *this);
+    CheckAndBindCatalogue(productDB, attributes, *this, problems);
 }
 
 }  // namespace brenk

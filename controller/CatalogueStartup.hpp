@@ -5,6 +5,7 @@
 #include "attributes/AttributeDatabase.hpp"
 #include "catalogue/ProductDB.hpp"
 #include "support/HasErrorStream.hpp"
+#include "support/LoadProblem.hpp"
 
 namespace brenk {
 
@@ -22,7 +23,9 @@ class CatalogueStartup : public valkor::HasErrorStream {
 public:
     explicit CatalogueStartup(const std::string& dataFolder);
     // The same steps after both files were loaded by the caller (attribute file first, as above).
-    CatalogueStartup(valkor::ac::AttributeDatabase loadedAttributes, ProductDB loadedProductDB);
+    // `problems`, when given, receives a record of every line the steps write, in order.
+    CatalogueStartup(valkor::ac::AttributeDatabase loadedAttributes, ProductDB loadedProductDB,
+                     valkor::LoadProblemSink* problems = nullptr);
 
     valkor::ac::AttributeDatabase attributes;
     ProductDB productDB;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "support/HasErrorStream.hpp"
+#include "support/LoadProblem.hpp"
+#include "support/ValueObserver.hpp"
 
 namespace valkor {
 
@@ -40,6 +42,17 @@ public:
     ImportContext& operator=(const ImportContext&) = delete;
 
     static Key NullKey() { return ImportNullKey<Key>::Value(); }
+
+    // Where the load's problems go as records besides the error stream; not owned, may be null,
+    // and must outlive the load.
+    void SetProblemSink(LoadProblemSink* sink) { problemSink = sink; }
+    // Told of every number the load reads; not owned, may be null, and must outlive the load.
+    void SetValueObserver(importers::ValueObserver* observer) { valueObserver = observer; }
+    importers::ValueObserver* GetValueObserver() const { return valueObserver; }
+    // Writes the problem's line to the error stream and hands the record to the sink.
+    void Report(LoadProblem problem) {
+        ReportLoadProblem(ErrorStream(), problemSink, std::move(problem));
+    }
 
     // Creates a T, lets Derived read it and registers it under T's category with the key read.
     template <class T>
@@ -103,6 +116,8 @@ private:
     std::pmr::monotonic_buffer_resource arena;
     // One map of elements per category, so that look-ups need no copy of the key.
     std::vector<std::pair<Category, Elements>> registry;
+    LoadProblemSink* problemSink = nullptr;
+    importers::ValueObserver* valueObserver = nullptr;
 };
 
 }  // namespace valkor

@@ -3,16 +3,24 @@
 #include <ostream>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
 
 #include "support/FileNotFoundException.hpp"
 #include "support/FileStreams.hpp"
 #include "support/InvalidUtf8Text.hpp"
+#include "support/LoadProblem.hpp"
 #include "support/LoadTrace.hpp"
 #include "support/ParsedXmlFile.hpp"
 #include "support/ValkorException.hpp"
 #include "support/XmlQuery.hpp"
 
 namespace valkor {
+
+// The preparation of a context that needs none.
+struct NoPreparation {
+    template <class Context>
+    void operator()(Context&) const {}
+};
 
 // Builds the Database from an already parsed data file: selects the root element with
 // `rootQuery` (ValkorException "Xml object ... not found in ..." when there is none), and builds
@@ -22,9 +30,12 @@ namespace valkor {
 // never passes as a clean one. Exceptions of the Database's reading propagate unchanged, but for
 // utfcpp's: malformed UTF-8 in a text throws InvalidUtf8Text naming the file and the place of its
 // first malformed sequence. A LoadTrace, when there is one, learns the file and the lines
-// collected before them (and the lines of every load that succeeds).
-template <class Database, class Context>
-Database ImportFromParsedXml(const ParsedXmlFile& file, const char* rootQuery) {
+// collected before them (and the lines of every load that succeeds). `problems`, when given,
+// receives a record of every line the load writes (see Context::SetProblemSink); `prepare` is
+// called with the fresh context before anything is read (to hand it a side table to fill).
+template <class Database, class Context, class Prepare = NoPreparation>
+Database ImportFromParsedXml(const ParsedXmlFile& file, const char* rootQuery,
+                             LoadProblemSink* problems = nullptr, const Prepare& prepare = {}) {
     const pugi::xml_node root = importers::detail::SelectFirst(file.Document(), rootQuery).node();
     if (!root) {
         throw ValkorException(std::string("Xml object ") + rootQuery + " not found in " +
@@ -32,10 +43,17 @@ Database ImportFromParsedXml(const ParsedXmlFile& file, const char* rootQuery) {
     }
 
     Context context;
+    context.SetProblemSink(problems);
+    prepare(context);
     const pugi::xml_parse_result& parsed = file.Result();
     if (!parsed) {
-        context.ErrorStream() << "Xml parse error: " << parsed.description() << " at offset "
-                              << parsed.offset << " in " << file.Path() << std::endl;
+        LoadProblem problem;
+        problem.kind = LoadProblemKind::XmlParseError;
+        problem.line = std::string("Xml parse error: ") + parsed.description() + " at offset " +
+                       std::to_string(parsed.offset) + " in " + file.Path();
+        problem.offset = parsed.offset;
+        problem.path = file.Path();
+        context.Report(std::move(problem));
     }
     try {
         Database database(context, root);

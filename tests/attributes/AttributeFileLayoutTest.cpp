@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "attributes/AttributeDatabase.hpp"
+#include "attributes/LoadAttributeDatabase.hpp"
+#include "support/ParsedXmlFile.hpp"
 #include "support/TextConversion.hpp"
 #include "tests/attributes/AttributeXml.hpp"
 
@@ -177,6 +179,34 @@ TEST(AttributeFileLayout, FillKindsMatchTheFillTypeQueriesExactly) {
     ASSERT_EQ(expected, (std::vector<std::string>{"B", "D", "F", "A", "I", "F"}));
 
     EXPECT_EQ(Names(Load(xml).Fills()), expected);
+}
+
+// The side table names, for every loaded attribute, the element it was read from.
+TEST(AttributeFileLayout, PlacesNameTheElementOfEveryLoadedAttribute) {
+    const std::string xml = File(Group("Fill Types", VectorFill(1, "V") +
+                                                         Fill("SymbolFill</FillType><FillType>"
+                                                              "VectorFill",
+                                                              2, "SV") +
+                                                         SymbolFill(3, "S")) +
+                                 Group("Surfaces", Material(4, "M", 0)) +
+                                 Group("Building Materials", BuildingMaterial(5, "B", 0, 0)) +
+                                 Group("Composite Structures", Composite(6, "C")));
+    const ParsedXmlFile file("attributes.xml", xml);
+    AttributePlaces places;
+    const AttributeDatabase database = LoadAttributeDatabase(file, nullptr, &places);
+    const auto names = [](const std::vector<pugi::xml_node>& nodes) {
+        std::vector<std::string> result;
+        for (const pugi::xml_node& node : nodes) {
+            result.emplace_back(node.attribute("Name").value());
+        }
+        return result;
+    };
+    EXPECT_EQ(names(places.fills), Names(database.Fills()));
+    EXPECT_EQ(names(places.fills), (std::vector<std::string>{"SV", "S", "V", "SV"}));
+    EXPECT_EQ(names(places.surfaceMaterials), Names(database.SurfaceMaterials()));
+    EXPECT_EQ(names(places.buildingMaterials), Names(database.BuildingMaterials()));
+    EXPECT_EQ(names(places.composites), (std::vector<std::string>{"C"}));
+    EXPECT_EQ(places.fills[0], places.fills[3]);
 }
 
 TEST(AttributeFileLayout, ReadsOnlyTheNamedElementsOfTheFirstGroupOfAType) {

@@ -7,6 +7,8 @@
 #include "catalogue/ProductDBLoader.hpp"
 #include "catalogue/VariationUsage.hpp"
 #include "support/FileNotFoundException.hpp"
+#include "support/LoadProblem.hpp"
+#include "support/ParsedXmlFile.hpp"
 #include "support/PugiXmlImportException.hpp"
 #include "support/TextConversion.hpp"
 #include "support/ValkorException.hpp"
@@ -269,6 +271,109 @@ TEST(ProductDBLoader, ContradictingTypesAreReportedAndTheLaterParentWins) {
     EXPECT_EQ(family->GetParent(), db.GetTypes()[1]);
     EXPECT_EQ(family->GetChildren().size(), 1u);
     EXPECT_EQ(db.GetProducts()[0]->GetChildren().size(), 3u);
+}
+
+// Each line of the error text has its record, in the same order, about the element it names.
+TEST(ProductDBLoader, ReportsEveryProblemAsARecordBesideItsLine) {
+    using Kind = valkor::LoadProblemKind;
+    struct Case {
+        const char* name;
+        std::string xml;
+        Kind kind;
+        const char* element;  // the name of the element the record is about; "" for none
+        std::vector<std::string> ids;
+    };
+    const std::string tree = kTypes + kFamilies + kProducts;
+    const Case cases[] = {
+        {"DuplicateLayout",
+         Root(
+             R"(<Layouts><Layout id="L1" displayName="a"/><Layout id="L1" displayName="b"/></Layouts>)"),
+         Kind::DuplicateLayout,
+         "Layout",
+         {"L1"}},
+        {"DuplicateColor",
+         Root(
+             R"(<Colors><Color id="C1" displayName="a"/><Color id="C1" displayName="b"/></Colors>)"),
+         Kind::DuplicateColor,
+         "Color",
+         {"C1"}},
+        {"UndefinedColor",
+         Root(tree + Variations(Variation("V1", "T1", "F1", "P1",
+                                          "<color_ID>kék</color_ID><AttributeResources/>"))),
+         Kind::UndefinedColor,
+         "color_ID",
+         {"V1", "kék"}},
+        {"UndefinedLayout",
+         Root(tree + Variations(Variation("V1", "T1", "F1", "P1",
+                                          "<layout_ID>Lx</layout_ID><AttributeResources/>"))),
+         Kind::UndefinedLayout,
+         "layout_ID",
+         {"V1", "Lx"}},
+        {"UndefinedType",
+         Root(tree + Variations(Variation("V1", "Tx", "F1", "P1"))),
+         Kind::UndefinedProductType,
+         "ProductVariation",
+         {"V1", "Tx", "F1", "P1"}},
+        {"UndefinedFamily",
+         Root(tree + Variations(Variation("V1", "T1", "Fx", "P1"))),
+         Kind::UndefinedProductFamily,
+         "ProductVariation",
+         {"V1", "T1", "Fx", "P1"}},
+        {"UndefinedProduct",
+         Root(tree + Variations(Variation("V1", "T1", "F1", "Px"))),
+         Kind::UndefinedProduct,
+         "ProductVariation",
+         {"V1", "T1", "F1", "Px"}},
+        {"Inconsistent",
+         Root(tree +
+              Variations(Variation("V1", "T1", "F1", "P1") + Variation("V2", "T2", "F1", "P1"))),
+         Kind::InconsistentReferences,
+         "ProductVariation",
+         {"V2", "T2", "F1", "P1"}},
+        {"ParseError", "<Root><Colors></Root>", Kind::XmlParseError, "", {}},
+    };
+    for (const Case& c : cases) {
+        const valkor::ParsedXmlFile file("catalogue.xml", c.xml);
+        valkor::LoadProblemList records;
+        const ProductDB db = LoadProductDB(file, &records);
+        ASSERT_EQ(records.All().size(), 1u) << c.name << "\n" << db.ErrorText();
+        const valkor::LoadProblem& record = records.All()[0];
+        EXPECT_EQ(record.line + "\n\n", db.ErrorText()) << c.name;
+        EXPECT_EQ(record.kind, c.kind) << c.name;
+        EXPECT_STREQ(record.element.name(), c.element) << c.name;
+        EXPECT_EQ(record.ids, c.ids) << c.name;
+        if (c.kind == Kind::XmlParseError) {
+            EXPECT_EQ(record.path, "catalogue.xml");
+            EXPECT_EQ(record.offset, file.Result().offset);
+        }
+    }
+}
+
+// The side table lines up with the loaded lists: a vocabulary entry given twice stands once.
+TEST(ProductDBLoader, PlacesLineUpWithTheLoadedLists) {
+    const std::string xml =
+        Root(R"(<Layouts><Layout id="L1" displayName="a"/><Layout id="L1" displayName="b"/>)"
+             R"(<Layout id="L2" displayName="c"/></Layouts>)" +
+             kColors + kTypes + kFamilies + kProducts +
+             Variations(Variation("V1", "T1", "F1", "P1") + Variation("V1", "T1", "F1", "P1")));
+    const valkor::ParsedXmlFile file("catalogue.xml", xml);
+    ProductDBPlaces places;
+    const ProductDB db = LoadProductDB(file, nullptr, &places);
+    const auto attributes = [](const std::vector<pugi::xml_node>& nodes, const char* name) {
+        std::string result;
+        for (const pugi::xml_node& node : nodes) {
+            result += std::string(node.attribute(name).value()) +
+                      node.attribute("displayName").value() + " ";
+        }
+        return result;
+    };
+    EXPECT_EQ(attributes(places.layouts, "id"), "L1a L2c ");
+    EXPECT_EQ(attributes(places.colors, "id"), "C1Piros C2Barna ");
+    EXPECT_EQ(attributes(places.types, "id"), "T1Falazat T2Kémény ");
+    EXPECT_EQ(places.families.size(), db.GetFamilies().size());
+    EXPECT_EQ(places.products.size(), db.GetProducts().size());
+    ASSERT_EQ(places.variations.size(), 2u);
+    EXPECT_NE(places.variations[0], places.variations[1]);
 }
 
 TEST(ProductDBLoader, SameIdentifiersInDifferentClassesDoNotInterfere) {

@@ -12,6 +12,7 @@
 #include "attributes/SurfaceMaterialAttribute.hpp"
 #include "attributes/VectorFillAttribute.hpp"
 #include "catalogue/ProductDB.hpp"
+#include "support/LoadProblem.hpp"
 
 namespace bpm::testing {
 namespace {
@@ -80,8 +81,9 @@ TEST_F(VariationAttributes, MissingNamesAreReportedOncePerVariationAndSkipped) {
     // A fill name is looked up among fills only, and case and blanks count.
     variation.attributeIds = {L"",      L"Kerámia",       L"kép",
                               L"Nincs", L"Tégla felület", {L"Fal 30 ", L"Fal 30"}};
+    valkor::LoadProblemList records;
     variation.CollectAttributes(attributes, collected);
-    variation.CollectAttributes(attributes, collected);
+    variation.CollectAttributes(attributes, collected, &records);
 
     const std::vector<std::shared_ptr<Attribute>> expected = {otherFill, surface, wall30, surface,
                                                               wall30};
@@ -92,6 +94,19 @@ TEST_F(VariationAttributes, MissingNamesAreReportedOncePerVariationAndSkipped) {
         "Attribute was not found in xml: Nincs\n"
         "Attribute was not found in xml: Fal 30 \n";
     EXPECT_EQ(attributes.ErrorText(), lines + lines);
+    // The records say which of the variation's resources each line is about.
+    std::string recorded;
+    std::vector<std::string> fields;
+    for (const valkor::LoadProblem& record : records.All()) {
+        recorded += record.line + "\n";
+        fields.emplace_back(record.field);
+        EXPECT_EQ(record.kind, valkor::LoadProblemKind::MissingAttribute);
+        EXPECT_EQ(record.object, &variation);
+        EXPECT_EQ("Attribute was not found in xml: " + record.ids.at(1), record.line);
+    }
+    EXPECT_EQ(recorded, lines);
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"fill2d", "bitmap2d", "buildingMaterial", "composite"}));
 }
 
 std::shared_ptr<ProductVariation> Variation(const std::wstring& fill, const std::wstring& surface) {
@@ -121,7 +136,16 @@ TEST_F(VariationAttributes, SurfaceWithoutFoundFillIsReportedAndKeepsItsFill) {
     db.AddProductVariation(Variation(L"", L"Tégla felület"));
     db.AddProductVariation(Variation(L"Tégla felület", L"Tégla felület"));
     std::ostringstream errors;
-    db.BindSurfaceMaterialFills(attributes, errors);
+    valkor::LoadProblemList records;
+    db.BindSurfaceMaterialFills(attributes, errors, &records);
+    ASSERT_EQ(records.All().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const valkor::LoadProblem& record = records.All()[i];
+        EXPECT_EQ(record.kind, valkor::LoadProblemKind::UnboundSurfaceMaterial);
+        EXPECT_EQ(record.object, db.GetVariations()[i].get());
+        EXPECT_STREQ(record.field, "fill2d");
+        EXPECT_EQ(record.ids, (std::vector<std::string>{"", "Tégla felület"}));
+    }
     EXPECT_EQ(surface->fill, imageFill);
     EXPECT_EQ(errors.str(),
               "No 2D_fill entry for Surface material Tégla felület\n"

@@ -242,5 +242,26 @@ TEST(ImportFromXmlFileTest, AFileParsedOnceServesSeveralReadersLikeTheFileItself
     EXPECT_EQ(parsed.Document().child("Data").child("Items").offset_debug(), 7);
 }
 
+TEST(ImportFromXmlFileTest, APositionIsTheLineAndByteColumnOfTheFileAsRead) {
+    // The parse writes over the line break that ends "<b"; the lines were counted before.
+    const std::string xml = "<a>\r\n  <b\nx='1'/>\n\xC3\xA9<c/></a>";
+    const ParsedXmlFile kept("f.xml", xml, ParsedXmlFile::Lines::Keep);
+    const pugi::xml_node a = kept.Document().child("a");
+    struct Case {
+        pugi::xml_node node;
+        int line;
+        int column;
+    };
+    for (const Case& c : {Case{a, 1, 2}, Case{a.child("b"), 2, 4}, Case{a.child("c"), 4, 4},
+                          Case{pugi::xml_node(), 0, 0}}) {
+        const ParsedXmlFile::Position position = kept.PositionOf(c.node);
+        EXPECT_EQ(position.line, c.line) << c.node.name();
+        EXPECT_EQ(position.column, c.column) << c.node.name();
+    }
+    EXPECT_EQ(kept.PositionOf(-1).line, 0);
+    const ParsedXmlFile forgotten("f.xml", xml);
+    EXPECT_EQ(forgotten.PositionOf(forgotten.Document().child("a")).line, 0);
+}
+
 }  // namespace
 }  // namespace bpm::testing

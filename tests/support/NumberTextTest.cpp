@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
+#include "support/NumberReading.hpp"
 #include "support/NumberText.hpp"
 
 namespace bpm::testing {
@@ -132,6 +134,48 @@ TEST(NumberTextTest, AScanSaysWhyItReadsZeroAndWhereTheNumberEnds) {
     EXPECT_EQ(ScanNumber<double>("1e400").status, NumberScan<double>::Status::OutOfRange);
     EXPECT_EQ(ScanNumber<double>("inf").status, NumberScan<double>::Status::NotANumber);
 }
+
+// What the loaders' reading makes of a number text, and what is wrong with the text.
+struct NumberCase {
+    const char* name;
+    const char* text;
+    NumberType type;
+    NumberReading::Fault fault;
+    double value;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NumberReadingTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberReadingTest, ReadsAsTheAddOnReadsAndSaysWhatIsWrong) {
+    const NumberCase& c = GetParam();
+    const NumberReading reading = ReadNumber(c.text, c.type);
+    EXPECT_EQ(reading.fault, c.fault);
+    EXPECT_EQ(reading.value, c.value);
+}
+
+using Fault = NumberReading::Fault;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberReadingTest,
+    ::testing::Values(
+        NumberCase{"Plain", "2.5", NumberType::Double, Fault::None, 2.5},
+        NumberCase{"BlanksAround", "  -7\n ", NumberType::Short, Fault::None, -7},
+        NumberCase{"PlusSign", "+12", NumberType::Int, Fault::None, 12},
+        NumberCase{"LeadingPoint", ".5", NumberType::Double, Fault::None, 0.5},
+        NumberCase{"Empty", "", NumberType::Double, Fault::NotANumber, 0},
+        NumberCase{"Word", "abc", NumberType::Int, Fault::NotANumber, 0},
+        NumberCase{"Infinity", "inf", NumberType::Double, Fault::NotANumber, 0},
+        NumberCase{"TooLargeForSixteenBits", "32768", NumberType::Short, Fault::OutOfRange, 0},
+        NumberCase{"TooLargeForTheHostsLong", "2147483648", NumberType::Long, Fault::OutOfRange, 0},
+        NumberCase{"TooLargeForADouble", "1e999", NumberType::Double, Fault::OutOfRange, 0},
+        NumberCase{"FractionInAWholeNumber", "3.7", NumberType::Int, Fault::Fraction, 3},
+        NumberCase{"ExponentInAWholeNumber", "1e3", NumberType::Short, Fault::Fraction, 1},
+        NumberCase{"Unit", "30cm", NumberType::Double, Fault::Trailing, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bpm::testing

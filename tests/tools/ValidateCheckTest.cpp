@@ -95,6 +95,22 @@ TEST_P(ValidateCheck, ReportsThePlantedFaultAtItsLine) {
     EXPECT_EQ(validation.problems.All().size(), fault.problems) << Describe(validation);
 }
 
+// check prints a text of the file with a line break in it as two lines, neither of which says
+// alone what it is about: both stand at the file as a whole.
+TEST(ValidateCheckLines, ALineBreakInATextMakesLinesAboutTheWholeFile) {
+    ValidateFixture fixture;
+    ValidateFixture::Replace(fixture.products, "<color_ID>piros", "<color_ID>pi\nros");
+    const auto validation = fixture.Validate();
+    std::string lines;
+    for (const Problem& problem : validation.problems.All()) {
+        lines += problem.location.file + ":" + std::to_string(problem.location.line) + " " +
+                 problem.message + "\n";
+    }
+    EXPECT_EQ(lines,
+              "Brenk_product_DB_Current.xml:0 Undefined Color pi\n"
+              "Brenk_product_DB_Current.xml:0 ros referenced in variation p30-1\n");
+}
+
 std::string Repeated(std::size_t count, char c) {
     return std::string(count, c);
 }
@@ -203,6 +219,24 @@ INSTANTIATE_TEST_SUITE_P(
                      Change(In::Attributes, "<TextureXSize>1", "<TextureXSize>0"),
                      ProblemKind::Value, Severity::Error, In::Attributes, "<TextureXSize>",
                      "TextureXSize 0 is not above 0"},
+        PlantedFault{"TextAfterTheIndex", Change(In::Attributes, "Idx=\"2\"", "Idx=\"2x\""),
+                     ProblemKind::Value, Severity::Warning, In::Attributes, "<Fill Idx=\"2x\"",
+                     "@/Idx \"2x\": the add-on reads 2 and ignores \"x\""},
+        PlantedFault{"EmptyValuesEachCount",
+                     Change(In::Attributes, "<Angle>0</Angle>\n    <XSpace>1</XSpace>",
+                            "<Angle/>\n    <XSpace/>"),
+                     ProblemKind::Value, Severity::Error, In::Attributes, "<XSpace/>",
+                     "XSpace \"\" is not a number (the add-on reads 0)", 2},
+        // The loader reads the fill once per kind; its values count once.
+        PlantedFault{"FillOfTwoKindsCountsOnce",
+                     Both(Change(In::Attributes, "<FillType>VectorFill</FillType>",
+                                 "<FillType>VectorFill</FillType><FillType>SymbolFill</FillType>"),
+                          Change(In::Attributes, "<Angle>0</Angle>", "<Angle>x</Angle>")),
+                     ProblemKind::Value, Severity::Error, In::Attributes, "<Angle>x",
+                     "Angle \"x\" is not a number"},
+        PlantedFault{"DashNotANumber", Change(In::Attributes, "<LinePartLen>0.2", "<LinePartLen>x"),
+                     ProblemKind::Value, Severity::Error, In::Attributes, "<LinePartLen>x",
+                     "OffsetedFillLine/LinePartLen \"x\" is not a number"},
         PlantedFault{
             "PatternWithExtraCharacters",
             Change(In::Attributes, "<Pattern>FF00FF00FF00FF00", "<Pattern>FF00FF00FF00FF00FF"),
@@ -231,6 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
             "PenOverSixteenBits", Change(In::Attributes, "<EndFacePen>1", "<EndFacePen>70000"),
             ProblemKind::Host, Severity::Error, In::Attributes, "<EndFacePen>",
             "Skin/EndFacePen 70000 does not fit the host's 16-bit field (it becomes 4464)"},
+        PlantedFault{"SeparatorPenOverSixteenBits", Change(In::Attributes, "<Pen>1", "<Pen>70000"),
+                     ProblemKind::Host, Severity::Error, In::Attributes, "<Pen>70000",
+                     "SkinFaceLine/Pen 70000 does not fit the host's 16-bit field (it becomes "
+                     "4464)"},
         PlantedFault{"SkinFaceLinesNotSkinsPlusOne",
                      Change(In::Attributes,
                             "<SkinFaceLine><LineType>1</LineType><Pen>1</Pen></SkinFaceLine>\n"

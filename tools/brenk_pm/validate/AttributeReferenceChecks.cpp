@@ -32,7 +32,7 @@ public:
     Kind(const char* plural, const char* singular) : plural(plural), singular(singular) {}
 
     // Registers every element, reporting an Idx or a name given before within the kind.
-    void Register(const std::vector<pugi::xml_node>& elements, const XmlSource& file,
+    void Register(const std::vector<pugi::xml_node>& elements, const DataFile& file,
                   ProblemList& problems) {
         for (const pugi::xml_node& element : elements) {
             const std::string_view name = element.attribute("Name").value();
@@ -73,7 +73,7 @@ private:
 // An index below 1 names no attribute on purpose, unless the file gives one that index.
 template <class T>
 void CheckReference(const pugi::xml_node& owner, const pugi::xml_node& reference, const char* field,
-                    const Kind& target, const XmlSource& file, ProblemList& problems) {
+                    const Kind& target, const DataFile& file, ProblemList& problems) {
     if (!reference) {
         return;
     }
@@ -98,7 +98,7 @@ std::vector<pugi::xml_node> FillNodes(const std::vector<FillElement>& fills) {
 
 }  // namespace
 
-void CheckAttributeReferences(const XmlSource& file, const AttributeElements& elements,
+void CheckAttributeReferences(const DataFile& file, const AttributeElements& elements,
                               ProblemList& problems) {
     Kind fills("fills", "fill");
     Kind surfaces("surface materials", "surface material");

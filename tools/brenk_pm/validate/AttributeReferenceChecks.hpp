@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/brenk_pm/validate/CatalogueElements.hpp"
+#include "tools/brenk_pm/validate/Catalogue.hpp"
+#include "tools/brenk_pm/validate/DataFile.hpp"
 #include "tools/brenk_pm/validate/Problem.hpp"
-#include "tools/brenk_pm/validate/XmlSource.hpp"
 
 namespace brenk::validate {
 
@@ -11,7 +11,7 @@ namespace brenk::validate {
 // more that names no attribute of its kind), an Idx given twice within a kind (references find
 // the one read last) and a name given twice within a kind (look-ups find the first, the host
 // keeps one per name).
-void CheckAttributeReferences(const XmlSource& file, const AttributeElements& elements,
+void CheckAttributeReferences(const DataFile& file, const AttributeElements& elements,
                               ProblemList& problems);
 
 }  // namespace brenk::validate

@@ -13,9 +13,6 @@ namespace brenk::validate {
 
 namespace {
 
-using Rule = NumberRule;
-using Type = NumberType;
-
 constexpr std::size_t kLongestHostName = platform::LongestNameUnits;
 static_assert(kLongestHostName == 255, "the name messages state the width");
 constexpr std::size_t kMostSkins = platform::MostSkins;
@@ -48,20 +45,13 @@ void CheckTextureName(ElementValues& values, const pugi::xml_node& node, const c
     }
 }
 
-// The common part of every attribute: the index and the name.
-ElementValues Common(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element,
+// The common part of every attribute: its name.
+ElementValues Common(const DataFile& file, ProblemList& problems, const pugi::xml_node& element,
                      const char* what) {
     const std::string_view name = NameOf(element);
     ElementValues values(file, problems, element, {name});
-    values.AttributeNumber("Idx", Type::Int);
     CheckHostName(values, name, what);
     return values;
-}
-
-void CheckCoordinate(ElementValues& values, const pugi::xml_node& node, std::string_view x,
-                     std::string_view y) {
-    values.NumberAt(FirstChild(node, "X"), {x}, Type::Double);
-    values.NumberAt(FirstChild(node, "Y"), {y}, Type::Double);
 }
 
 void CheckPattern(ElementValues& values) {
@@ -80,31 +70,12 @@ void CheckPattern(ElementValues& values) {
     }
 }
 
-void CheckSymbolLines(ElementValues& values) {
-    for (const pugi::xml_node data : values.Element().children("SymbolFillData")) {
-        for (const pugi::xml_node line : data.children("SFLine")) {
-            CheckCoordinate(values, FirstChild(line, "BeginCoord"), "SFLine/BeginCoord/X",
-                            "SFLine/BeginCoord/Y");
-            CheckCoordinate(values, FirstChild(line, "EndCoord"), "SFLine/EndCoord/X",
-                            "SFLine/EndCoord/Y");
-        }
-    }
-}
-
-void CheckVectorLines(ElementValues& values) {
-    constexpr std::string_view kLine = "OffsetedFillLine";
+void CheckDashCounts(ElementValues& values) {
     for (const pugi::xml_node data : values.Element().children("VectorFillData")) {
         for (const pugi::xml_node line : data.children("OffsetedFillLine")) {
-            valkor::ac::detail::ChildValueReader lineValues(line);
-            values.NumberAt(lineValues.Find("Frequency"), {kLine, "Frequency"}, Type::Double,
-                            Rule::Positive);
-            values.NumberAt(lineValues.Find("Angle"), {kLine, "Angle"}, Type::Double);
-            values.NumberAt(lineValues.Find("OffsetLine"), {kLine, "OffsetLine"}, Type::Double);
-            CheckCoordinate(values, lineValues.Find("Offset"), "OffsetedFillLine/Offset/X",
-                            "OffsetedFillLine/Offset/Y");
             std::size_t parts = 0;
             for (const pugi::xml_node part : line.children("LinePartLen")) {
-                values.NumberAt(part, {kLine, "LinePartLen"}, Type::Double);
+                static_cast<void>(part);
                 ++parts;
             }
             if (parts / 2 > kMostDashPairs) {
@@ -117,53 +88,19 @@ void CheckVectorLines(ElementValues& values) {
     }
 }
 
-void CheckFill(const XmlSource& file, ProblemList& problems, const FillElement& fill) {
+void CheckFill(const DataFile& file, ProblemList& problems, const FillElement& fill) {
     ElementValues values = Common(file, problems, fill.node, "a fill");
     CheckPattern(values);
-    values.Number("Angle", Type::Double);
-    values.Number("XSpace", Type::Double, Rule::Positive);
-    values.Number("YSpace", Type::Double, Rule::Positive);
-    CheckCoordinate(values, values.Child("C1"), "C1/X", "C1/Y");
-    CheckCoordinate(values, values.Child("C2"), "C2/X", "C2/Y");
-    if (fill.symbol) {
-        CheckSymbolLines(values);
-    }
     if (fill.vector) {
-        CheckVectorLines(values);
+        CheckDashCounts(values);
     }
     if (fill.image) {
         CheckTextureName(values, values.Child("TextureName"), "TextureName");
-        values.Number("TextureStatus", Type::Short);
-        values.Number("TextureXSize", Type::Double, Rule::Positive);
-        values.Number("TextureYSize", Type::Double, Rule::Positive);
-        values.Number("TextureRotAng", Type::Double);
     }
 }
 
-void CheckSurface(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element) {
+void CheckSurface(const DataFile& file, ProblemList& problems, const pugi::xml_node& element) {
     ElementValues values = Common(file, problems, element, "a surface material");
-    valkor::ac::detail::ChildValueReader image(values.Child("ImageAttributes"));
-    for (const char* field :
-         {"Type", "AmbientReflection", "DiffuseReflection", "SpecularReflection", "Transparency",
-          "Shine", "TransparencyAttenuation", "EmissionAttenuation"}) {
-        values.NumberAt(image.Find(field), {"ImageAttributes", field}, Type::Short);
-    }
-    for (const auto& [colour, field] :
-         {std::pair{"SurfaceColor", "ImageAttributes/SurfaceColor"},
-          std::pair{"SpecularColor", "ImageAttributes/SpecularColor"},
-          std::pair{"EmissionColor", "ImageAttributes/EmissionColor"}}) {
-        valkor::ac::detail::ChildValueReader components(image.Find(colour));
-        for (const char* component : {"Red", "Green", "Blue"}) {
-            values.NumberAt(components.Find(component), {field, component}, Type::Double,
-                            Rule::Colour);
-        }
-    }
-    values.Number("FillIndex", Type::Int);
-    values.Number("FillColor", Type::Short);
-    values.Number("TextStatus", Type::Short);
-    values.Number("XSize", Type::Double, Rule::Positive);
-    values.Number("YSize", Type::Double, Rule::Positive);
-    values.Number("RotationAngle", Type::Double);
     // The last Name child is the texture's name.
     pugi::xml_node textureName;
     for (const pugi::xml_node name : element.children("Name")) {
@@ -172,41 +109,17 @@ void CheckSurface(const XmlSource& file, ProblemList& problems, const pugi::xml_
     CheckTextureName(values, textureName, "the texture name");
 }
 
-void CheckBuildingMaterial(const XmlSource& file, ProblemList& problems,
-                           const pugi::xml_node& element) {
-    ElementValues values = Common(file, problems, element, "a building material");
-    values.Number("ConnPriority", Type::Long);
-    for (const char* field : {"CutFill", "CutFillPen", "CutFillBackgroundPen", "CutMaterial"}) {
-        values.Number(field, Type::Short);
-    }
-    for (const char* field :
-         {"ThermalConductivity", "Density", "HeatCapacity", "EmbodiedEnergy", "EmbodiedCarbon"}) {
-        values.Number(field, Type::Double);
-    }
-}
-
-void CheckComposite(const XmlSource& file, ProblemList& problems, const pugi::xml_node& element) {
+void CheckComposite(const DataFile& file, ProblemList& problems, const pugi::xml_node& element) {
     ElementValues values = Common(file, problems, element, "a composite");
-    values.Number("TotalThickness", Type::Double, Rule::Positive);
     std::size_t skins = 0;
     for (const pugi::xml_node skin : element.children("Skin")) {
+        static_cast<void>(skin);
         ++skins;
-        valkor::ac::detail::ChildValueReader skinValues(skin);
-        values.NumberAt(skinValues.Find("BuildingMaterialIndex"), {"Skin", "BuildingMaterialIndex"},
-                        Type::Short);
-        values.NumberAt(skinValues.Find("EndFacePen"), {"Skin", "EndFacePen"}, Type::Int,
-                        Rule::HostShort);
-        values.NumberAt(skinValues.Find("FillThickness"), {"Skin", "FillThickness"}, Type::Double,
-                        Rule::Positive);
     }
     std::size_t lines = 0;
     for (const pugi::xml_node line : element.children("SkinFaceLine")) {
+        static_cast<void>(line);
         ++lines;
-        valkor::ac::detail::ChildValueReader lineValues(line);
-        values.NumberAt(lineValues.Find("LineType"), {"SkinFaceLine", "LineType"}, Type::Int,
-                        Rule::HostShort);
-        values.NumberAt(lineValues.Find("Pen"), {"SkinFaceLine", "Pen"}, Type::Int,
-                        Rule::HostShort);
     }
     if (skins > kMostSkins) {
         values.Error(ProblemKind::Host, element,
@@ -224,7 +137,7 @@ void CheckComposite(const XmlSource& file, ProblemList& problems, const pugi::xm
 
 }  // namespace
 
-void CheckAttributeValues(const XmlSource& file, const AttributeElements& elements,
+void CheckAttributeValues(const DataFile& file, const AttributeElements& elements,
                           ProblemList& problems) {
     for (const FillElement& fill : elements.fills) {
         CheckFill(file, problems, fill);
@@ -233,7 +146,7 @@ void CheckAttributeValues(const XmlSource& file, const AttributeElements& elemen
         CheckSurface(file, problems, surface);
     }
     for (const pugi::xml_node& material : elements.buildingMaterials) {
-        CheckBuildingMaterial(file, problems, material);
+        Common(file, problems, material, "a building material");
     }
     for (const pugi::xml_node& composite : elements.composites) {
         CheckComposite(file, problems, composite);

@@ -1,43 +1,99 @@
 #include "tools/brenk_pm/validate/Catalogue.hpp"
 
 #include <future>
+#include <unordered_map>
 #include <utility>
 
 #include "attributes/CompositeAttribute.hpp"
+#include "attributes/ImageFillAttribute.hpp"
 #include "attributes/LoadAttributeDatabase.hpp"
+#include "attributes/SymbolFillAttribute.hpp"
+#include "attributes/VectorFillAttribute.hpp"
 #include "catalogue/ProductDBLoader.hpp"
+#include "interop/AddOnPaths.hpp"
 
 namespace brenk::validate {
+
+namespace {
+
+// The loaded lists' elements, each fill element once with the kinds it was read as.
+AttributeElements ElementsOf(const valkor::ac::AttributeDatabase& database,
+                             const valkor::ac::AttributePlaces& places) {
+    AttributeElements elements;
+    std::unordered_map<pugi::xml_node_struct*, FillElement> fills;
+    const auto& loaded = database.Fills();
+    for (std::size_t i = 0; i < loaded.size() && i < places.fills.size(); ++i) {
+        FillElement& fill = fills[places.fills[i].internal_object()];
+        fill.node = places.fills[i];
+        const valkor::ac::FillAttribute* attribute = loaded[i].get();
+        fill.symbol =
+            fill.symbol || dynamic_cast<const valkor::ac::SymbolFillAttribute*>(attribute);
+        fill.vector =
+            fill.vector || dynamic_cast<const valkor::ac::VectorFillAttribute*>(attribute);
+        fill.image = fill.image || dynamic_cast<const valkor::ac::ImageFillAttribute*>(attribute);
+    }
+    // The fills of one group, in the order the file gives them.
+    if (!places.fills.empty()) {
+        for (const pugi::xml_node node : places.fills.front().parent().children("Fill")) {
+            if (const auto found = fills.find(node.internal_object()); found != fills.end()) {
+                elements.fills.push_back(found->second);
+            }
+        }
+    }
+    elements.surfaces = places.surfaceMaterials;
+    elements.buildingMaterials = places.buildingMaterials;
+    elements.composites = places.composites;
+    return elements;
+}
+
+}  // namespace
+
+DataFile::DataFile(const std::string& folder, const std::string& name)
+    : name(name),
+      parsed(std::make_unique<valkor::ParsedXmlFile>(
+          valkor::ac::interop::DataFilePath(folder, name), valkor::ParsedXmlFile::Lines::Keep)) {}
 
 Catalogue::Catalogue(const std::string& folder, bool concurrently, const AttributeWork& work)
     : folder(folder) {
     const auto readProducts = [folder] {
-        return std::make_unique<XmlSource>(folder, kProductDBFileName);
+        return std::make_unique<DataFile>(folder, kProductDBFileName);
     };
     // Waits in its destructor, also when the attribute file fails.
-    std::future<std::unique_ptr<XmlSource>> productsRead;
+    std::future<std::unique_ptr<DataFile>> productsRead;
     if (concurrently) {
         productsRead = std::async(std::launch::async, readProducts);
     }
-    attributeFile = std::make_unique<XmlSource>(folder, kAttributeFileName);
-    valkor::ac::AttributeDatabase loadedAttributes =
-        valkor::ac::LoadAttributeDatabase(attributeFile->Parsed());
-    attributes = IndexAttributeFile(attributeFile->Document());
+    attributeFile = std::make_unique<DataFile>(folder, kAttributeFileName);
+    valkor::ac::AttributeDatabase loadedAttributes = valkor::ac::LoadAttributeDatabase(
+        attributeFile->Parsed(), &attributeProblems, &attributePlaces, &attributeValues);
+    attributes = ElementsOf(loadedAttributes, attributePlaces);
+    for (const FillElement& fill : attributes.fills) {
+        attributeOwners.emplace(fill.node.internal_object(), fill.node.attribute("Name").value());
+    }
+    for (const auto* list :
+         {&attributes.surfaces, &attributes.buildingMaterials, &attributes.composites}) {
+        AddOwners(*list, "Name", attributeOwners);
+    }
+    const auto runWork = [this, work] {
+        work(*attributeFile, attributes, attributeOwners, attributeValues);
+    };
     if (work && concurrently) {
-        attributeWork =
-            std::async(std::launch::async, [this, work] { work(*attributeFile, attributes); });
+        attributeWork = std::async(std::launch::async, runWork);
     } else if (work) {
-        work(*attributeFile, attributes);
+        runWork();
     }
     productFile = concurrently ? productsRead.get() : readProducts();
-    ProductDB loadedProducts = LoadProductDB(productFile->Parsed());
-    startup =
-        std::make_unique<CatalogueStartup>(std::move(loadedAttributes), std::move(loadedProducts));
-    products = IndexProductFile(productFile->Document());
+    ProductDB loadedProducts =
+        LoadProductDB(productFile->Parsed(), &productProblems, &products, &productValues);
+    AddOwners(products.variations, "variation_ID", productOwners);
+    startup = std::make_unique<CatalogueStartup>(std::move(loadedAttributes),
+                                                 std::move(loadedProducts), &startupProblems);
     const valkor::ac::AttributeDatabase& database = startup->attributes;
     const auto& variations = startup->productDB.GetVariations();
     named.reserve(variations.size());
+    variationIndex.reserve(variations.size());
     for (const auto& variation : variations) {
+        variationIndex.emplace(variation.get(), variationIndex.size());
         const AttributeIds& ids = variation->attributeIds;
         named.push_back(
             {database.FindFill(ids.fill2D).get(), database.FindFill(ids.imageFill2D).get(),
@@ -54,11 +110,50 @@ void Catalogue::FinishAttributeWork() const {
     }
 }
 
-pugi::xml_node Catalogue::VariationElement(std::size_t index) const {
-    const auto& loaded = startup->productDB.GetVariations();
-    if (loaded.size() != products.variations.size() || index >= loaded.size()) {
-        return {};
+std::vector<const valkor::LoadProblem*> Catalogue::CheckProblems() const {
+    // The attribute database's text takes the names the start-up misses before it is merged,
+    // then come the product database's and the start-up's own lines.
+    std::vector<const valkor::LoadProblem*> inTextOrder;
+    const auto add = [&inTextOrder](const valkor::LoadProblemList& list, auto keep) {
+        for (const valkor::LoadProblem& problem : list.All()) {
+            if (keep(problem)) {
+                inTextOrder.push_back(&problem);
+            }
+        }
+    };
+    const auto missing = [](const valkor::LoadProblem& problem) {
+        return problem.kind == valkor::LoadProblemKind::MissingAttribute;
+    };
+    const auto all = [](const valkor::LoadProblem&) { return true; };
+    add(attributeProblems, all);
+    add(startupProblems, missing);
+    add(productProblems, all);
+    add(startupProblems,
+        [&missing](const valkor::LoadProblem& problem) { return !missing(problem); });
+    return inTextOrder;
+}
+
+Location Catalogue::At(const valkor::LoadProblem& problem) const {
+    if (problem.kind == valkor::LoadProblemKind::XmlParseError) {
+        for (const DataFile* file : {attributeFile.get(), productFile.get()}) {
+            if (problem.path == file->Parsed().Path()) {
+                return file->AtOffset(problem.offset);
+            }
+        }
     }
+    if (problem.element) {
+        const pugi::xml_node root = problem.element.root();
+        return root == attributeFile->Document() ? attributeFile->At(problem.element)
+                                                 : productFile->At(problem.element);
+    }
+    if (const auto found = variationIndex.find(problem.object); found != variationIndex.end()) {
+        return productFile->At(
+            VariationElement(found->second).child("AttributeResources").child(problem.field));
+    }
+    return productFile->WholeFile();
+}
+
+pugi::xml_node Catalogue::VariationElement(std::size_t index) const {
     return products.variations[index];
 }
 

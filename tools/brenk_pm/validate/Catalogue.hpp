@@ -4,11 +4,15 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "attributes/AttributePlaces.hpp"
+#include "catalogue/ProductDBPlaces.hpp"
 #include "controller/CatalogueStartup.hpp"
-#include "tools/brenk_pm/validate/CatalogueElements.hpp"
-#include "tools/brenk_pm/validate/XmlSource.hpp"
+#include "support/LoadProblem.hpp"
+#include "tools/brenk_pm/validate/DataFile.hpp"
+#include "tools/brenk_pm/validate/ValueChecks.hpp"
 
 namespace valkor::ac {
 class FillAttribute;
@@ -18,6 +22,27 @@ class CompositeAttribute;
 }  // namespace valkor::ac
 
 namespace brenk::validate {
+
+// The elements of the product file the loader read, each list in the loaded catalogue's order.
+using ProductElements = ProductDBPlaces;
+
+// A Fill element with the kinds the loader read it as (a Fill with several FillType texts is
+// read once per kind).
+struct FillElement {
+    pugi::xml_node node;
+    bool symbol = false;
+    bool vector = false;
+    bool image = false;
+};
+
+// The attribute elements the loader read: the fills once each in document order, and the
+// surfaces, building materials and composites in the loaded database's order.
+struct AttributeElements {
+    std::vector<FillElement> fills;
+    std::vector<pugi::xml_node> surfaces;
+    std::vector<pugi::xml_node> buildingMaterials;
+    std::vector<pugi::xml_node> composites;
+};
 
 // The attributes a loaded variation names, as the add-on's look-ups by name find them in the
 // attribute database (null: the name is empty or the database lacks it).
@@ -31,13 +56,14 @@ struct NamedAttributes {
 
 // A catalogue folder as validate reads it: both data files parsed once, loaded by the add-on's
 // own loaders and start-up steps (the model, and exactly the error text brenk-pm check prints),
-// and the elements the model was read from. Not copied or moved: the element lists point into
-// the parsed documents.
+// with the elements the loaders read the model from and the problems they reported. Not copied
+// or moved: the element lists point into the parsed documents.
 class Catalogue {
 public:
-    // Work on the attribute file alone: its source and its elements, which stay valid as long
-    // as the catalogue.
-    using AttributeWork = std::function<void(const XmlSource& file, const AttributeElements&)>;
+    // Work on the attribute file alone: the file, its elements and its numbers as the loader
+    // read them, which stay valid as long as the catalogue.
+    using AttributeWork = std::function<void(const DataFile& file, const AttributeElements&,
+                                             const ValueChecks::Owners&, const ValueChecks&)>;
 
     // Throws what brenk-pm check throws, in the same order: the product file counts as not read
     // when the attribute file cannot be loaded. `attributeWork`, when given, runs as soon as the
@@ -51,28 +77,46 @@ public:
     Catalogue& operator=(const Catalogue&) = delete;
 
     const std::string& Folder() const { return folder; }
-    const XmlSource& AttributeFile() const { return *attributeFile; }
-    const XmlSource& ProductFile() const { return *productFile; }
+    const DataFile& AttributeFile() const { return *attributeFile; }
+    const DataFile& ProductFile() const { return *productFile; }
     // The loaded model after the start-up steps; its ErrorText is check's output.
     const CatalogueStartup& Startup() const { return *startup; }
     const AttributeElements& Attributes() const { return attributes; }
     // Waits for the attribute work and rethrows what it threw; done when it ran on this thread.
     void FinishAttributeWork() const;
     const ProductElements& Products() const { return products; }
+    // The product file's numbers as the loader read them, and the variations they belong to.
+    const ValueChecks& ProductValues() const { return productValues; }
+    const ValueChecks::Owners& ProductOwners() const { return productOwners; }
 
-    // The element of the loaded variation at `index` (the lists line up), or an empty node.
+    // The records of every line of the start-up's error text, in the text's order.
+    std::vector<const valkor::LoadProblem*> CheckProblems() const;
+    // Where a record stands: at its element, at the resource of its variation, at the parser's
+    // offset, or the product file as a whole.
+    Location At(const valkor::LoadProblem& problem) const;
+
+    // The element the loaded variation at `index` was read from.
     pugi::xml_node VariationElement(std::size_t index) const;
     // What the loaded variation at `index` names, looked up once for every check.
     const NamedAttributes& Named(std::size_t index) const { return named[index]; }
 
 private:
     std::string folder;
-    std::unique_ptr<XmlSource> attributeFile;
-    std::unique_ptr<XmlSource> productFile;
+    std::unique_ptr<DataFile> attributeFile;
+    std::unique_ptr<DataFile> productFile;
     std::unique_ptr<CatalogueStartup> startup;
+    valkor::ac::AttributePlaces attributePlaces;
     AttributeElements attributes;
+    ValueChecks attributeValues;
+    ValueChecks::Owners attributeOwners;
     ProductElements products;
+    ValueChecks productValues;
+    ValueChecks::Owners productOwners;
     std::vector<NamedAttributes> named;
+    valkor::LoadProblemList attributeProblems;
+    valkor::LoadProblemList productProblems;
+    valkor::LoadProblemList startupProblems;
+    std::unordered_map<const void*, std::size_t> variationIndex;
     // Declared last: a constructor that throws waits for the work before the files go.
     mutable std::future<void> attributeWork;
 };

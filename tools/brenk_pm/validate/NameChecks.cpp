@@ -66,7 +66,7 @@ void AppendUtf8(char32_t c, std::string& out) {
 // texts of the document, which outlives the group; a location is looked up only for a report.
 class NameGroup {
 public:
-    NameGroup(const XmlSource& file, ProblemList& problems) : file(file), problems(problems) {}
+    NameGroup(const DataFile& file, ProblemList& problems) : file(file), problems(problems) {}
 
     void Add(std::string_view name, const pugi::xml_node& at, std::string_view id) {
         if (name.empty()) {
@@ -96,12 +96,12 @@ private:
         pugi::xml_node at;
     };
 
-    const XmlSource& file;
+    const DataFile& file;
     ProblemList& problems;
     std::unordered_map<std::string, Spelling> spellings;
 };
 
-void CheckAttributeNames(const XmlSource& file, const std::vector<pugi::xml_node>& elements,
+void CheckAttributeNames(const DataFile& file, const std::vector<pugi::xml_node>& elements,
                          ProblemList& problems) {
     NameGroup group(file, problems);
     for (const pugi::xml_node& element : elements) {
@@ -134,7 +134,7 @@ std::string FoldedName(std::string_view name) {
 }
 
 void CheckNames(const Catalogue& catalogue, ProblemList& problems) {
-    const XmlSource& products = catalogue.ProductFile();
+    const DataFile& products = catalogue.ProductFile();
     NameGroup variations(products, problems);
     for (const pugi::xml_node& variation : catalogue.Products().variations) {
         const pugi::xml_node tooltip = variation.child("variation_tooltip");

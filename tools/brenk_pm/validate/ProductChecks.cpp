@@ -24,7 +24,7 @@ using valkor::ToUtf8;
 
 void CheckUniqueIds(const std::vector<pugi::xml_node>& elements, const char* attribute,
                     const char* what, Severity severity, const char* consequence,
-                    const XmlSource& file, ProblemList& problems) {
+                    const DataFile& file, ProblemList& problems) {
     std::unordered_map<std::string_view, pugi::xml_node> seen;
     seen.reserve(elements.size());
     for (const pugi::xml_node& element : elements) {
@@ -116,7 +116,6 @@ void CheckVariation(const Catalogue& catalogue, std::size_t index, ProblemList& 
     const pugi::xml_node element = catalogue.VariationElement(index);
     ElementValues values(catalogue.ProductFile(), problems, element,
                          {element.attribute("variation_ID").value()});
-    values.Number("thickness", NumberType::Double, NumberRule::Positive);
     const pugi::xml_node resources = element.child("AttributeResources");
     CheckSymbolFills(catalogue, index, resources, problems);
     if (variation.attributeIds.gsmObject.size() > platform::LongestLibraryPartNameUnits) {
@@ -133,7 +132,7 @@ void CheckVariation(const Catalogue& catalogue, std::size_t index, ProblemList& 
 template <class Element>
 void CheckHasVariations(const std::vector<pugi::xml_node>& elements,
                         const std::vector<std::shared_ptr<Element>>& loaded,
-                        const std::string& what, const XmlSource& file, ProblemList& problems) {
+                        const std::string& what, const DataFile& file, ProblemList& problems) {
     if (elements.size() != loaded.size()) {
         return;  // not read one for one; the load's own lines tell why
     }
@@ -154,7 +153,7 @@ void CheckHasVariations(const std::vector<pugi::xml_node>& elements,
 
 void CheckProductFile(const Catalogue& catalogue, ProblemList& problems) {
     const ProductElements& elements = catalogue.Products();
-    const XmlSource& file = catalogue.ProductFile();
+    const DataFile& file = catalogue.ProductFile();
     CheckUniqueIds(elements.types, "id", "the product type", Severity::Error,
                    "; variations link to the last, the dialog finds the first", file, problems);
     CheckUniqueIds(elements.families, "id", "the product family", Severity::Error,

@@ -10,7 +10,6 @@
 #include "platform/host/HostLimits.hpp"
 #include "support/TextConversion.hpp"
 #include "tools/brenk_pm/validate/ElementValues.hpp"
-#include "tools/brenk_pm/validate/NumberReading.hpp"
 
 namespace brenk::validate {
 

@@ -9,7 +9,7 @@
 #include "tools/brenk_pm/validate/AttributeReferenceChecks.hpp"
 #include "tools/brenk_pm/validate/AttributeValueChecks.hpp"
 #include "tools/brenk_pm/validate/Catalogue.hpp"
-#include "tools/brenk_pm/validate/CheckLines.hpp"
+#include "tools/brenk_pm/validate/CheckProblems.hpp"
 #include "tools/brenk_pm/validate/FileChecks.hpp"
 #include "tools/brenk_pm/validate/LibraryParts.hpp"
 #include "tools/brenk_pm/validate/NameChecks.hpp"
@@ -68,7 +68,9 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
     ProblemList attributeProblems;
     const Catalogue catalogue(
         options.dataFolder, options.jobs > 1,
-        [&attributeProblems](const XmlSource& file, const AttributeElements& elements) {
+        [&attributeProblems](const DataFile& file, const AttributeElements& elements,
+                             const ValueChecks::Owners& owners, const ValueChecks& values) {
+            values.Report(file, owners, attributeProblems);
             CheckAttributeValues(file, elements, attributeProblems);
             CheckAttributeReferences(file, elements, attributeProblems);
         });
@@ -79,7 +81,11 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
     validation.problems.Append(std::move(attributeProblems));
 
     RunChecks({[&](ProblemList& problems) { CheckFiles(catalogue, problems); },
-               [&](ProblemList& problems) { ReportCheckLines(catalogue, problems); },
+               [&](ProblemList& problems) { ReportCheckProblems(catalogue, problems); },
+               [&](ProblemList& problems) {
+                   catalogue.ProductValues().Report(catalogue.ProductFile(),
+                                                    catalogue.ProductOwners(), problems);
+               },
                [&](ProblemList& problems) { CheckProductFile(catalogue, problems); },
                [&](ProblemList& problems) { CheckUsages(catalogue, library, problems); },
                [&](ProblemList& problems) { CheckNames(catalogue, problems); }},

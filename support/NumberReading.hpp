@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <string_view>
 
-namespace brenk::validate {
+namespace valkor::importers {
 
 // The number types of the data files' fields, as the add-on reads them: 16 and 32 bits, the
 // host's 32-bit long, and double.
@@ -29,7 +29,23 @@ struct NumberReading {
 // `text` is 0-terminated; `rest` points into it.
 NumberReading ReadNumber(const char* text, NumberType type);
 
-// The text shown in messages for a value the add-on reads: integers without a decimal point.
-std::string NumberText(double value);
+template <class T>
+constexpr NumberType NumberTypeOf();
+template <>
+constexpr NumberType NumberTypeOf<std::int16_t>() {
+    return NumberType::Short;
+}
+template <>
+constexpr NumberType NumberTypeOf<std::int32_t>() {
+    return NumberType::Int;
+}
+template <>
+constexpr NumberType NumberTypeOf<long>() {
+    return NumberType::Long;
+}
+template <>
+constexpr NumberType NumberTypeOf<double>() {
+    return NumberType::Double;
+}
 
-}  // namespace brenk::validate
+}  // namespace valkor::importers

@@ -1,17 +1,13 @@
-#include "tools/brenk_pm/validate/NumberReading.hpp"
+#include "support/NumberReading.hpp"
 
 #include <cstdint>
 #include <limits>
-#include <sstream>
 
 #include "support/NumberText.hpp"
 
-namespace brenk::validate {
+namespace valkor::importers {
 
 namespace {
-
-using valkor::importers::NumberScan;
-using valkor::importers::ScanNumber;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -75,12 +71,4 @@ NumberReading ReadNumber(const char* text, NumberType type) {
     return {};
 }
 
-std::string NumberText(double value) {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text.precision(15);
-    text << value;
-    return text.str();
-}
-
-}  // namespace brenk::validate
+}  // namespace valkor::importers

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <pugixml.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace valkor {
+
+// What a problem that a load or the start-up reports is about.
+enum class LoadProblemKind {
+    XmlParseError,           // the file is not well-formed; `offset` is where the parser stopped
+    UnpairedLinePart,        // a fill line's odd LinePartLen, dropped
+    DuplicateLayout,         // a layout identifier given again; the later entry is skipped
+    DuplicateColor,          // the same for a colour
+    UndefinedColor,          // a variation's colour reference that names no colour
+    UndefinedLayout,         // the same for a layout
+    UndefinedProductType,    // a variation's type_ID that names no type
+    UndefinedProductFamily,  // its family_ID
+    UndefinedProduct,        // its product_ID
+    InconsistentReferences,  // a family, product or variation linked under a second parent
+    MissingAttribute,        // a name a variation's resources give that the attribute file lacks
+    UnboundSurfaceMaterial,  // a variation's surface material without its 2D fill
+};
+
+// One problem as a record, beside the line that goes to the error stream.
+struct LoadProblem {
+    LoadProblemKind kind = LoadProblemKind::XmlParseError;
+    std::string line;  // the error stream's line, UTF-8, without its line break
+    // The element it is about, when the problem is found while the element is read.
+    pugi::xml_node element;
+    // The loaded object it is about, for problems found after the load (a ProductVariation for
+    // the start-up's problems), and the child of its element named by `field` ("fill2d").
+    const void* object = nullptr;
+    const char* field = nullptr;
+    // For a parse error: the byte offset in the file at `path`.
+    std::ptrdiff_t offset = -1;
+    std::string path;
+    std::vector<std::string> ids;  // the identifiers involved, UTF-8
+};
+
+// Takes the records of one load or start-up, in the order their lines are written. Optional
+// everywhere: without one, only the error stream learns of a problem.
+class LoadProblemSink {
+public:
+    virtual void Report(LoadProblem problem) = 0;
+
+protected:
+    LoadProblemSink() = default;
+    LoadProblemSink(const LoadProblemSink&) = default;
+    LoadProblemSink& operator=(const LoadProblemSink&) = default;
+    ~LoadProblemSink() = default;
+};
+
+// Writes the problem's line and std::endl to `errors`, then hands the record to `sink` when
+// there is one, so that the text and the records cannot say different things.
+void ReportLoadProblem(std::ostream& errors, LoadProblemSink* sink, LoadProblem problem);
+
+// A sink that keeps every record, in order.
+class LoadProblemList final : public LoadProblemSink {
+public:
+    void Report(LoadProblem problem) override { problems.push_back(std::move(problem)); }
+    const std::vector<LoadProblem>& All() const { return problems; }
+
+private:
+    std::vector<LoadProblem> problems;
+};
+
+}  // namespace valkor
