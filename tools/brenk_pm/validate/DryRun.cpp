@@ -16,6 +16,7 @@
 
 #include "attribute_creation/VariationImport.hpp"
 #include "catalogue/SymbolChoices.hpp"
+#include "catalogue/ToolNeeds.hpp"
 #include "catalogue/VariationUsage.hpp"
 #include "element_defaults/ApplyVariationUsage.hpp"
 #include "platform/host/Host.hpp"
@@ -30,9 +31,6 @@ namespace brenk::validate {
 
 namespace {
 
-constexpr int kFillUsage = 3;
-constexpr int kObjectUsage = 5;
-constexpr int kSkylightUsage = 6;
 // Variations a worker takes at a time.
 constexpr std::size_t kBatch = 16;
 
@@ -126,7 +124,7 @@ private:
         try {
             platform::SimulatedArchiCAD host;
             const platform::HostScope scope(host);
-            if ((kind == kObjectUsage || kind == kSkylightUsage) &&
+            if ((kind == usage_kind::Object || kind == usage_kind::Skylight) &&
                 std::filesystem::exists(library)) {
                 host.AddLibrary(IO::Location(library));
             }
@@ -143,8 +141,8 @@ private:
                     texts.push_back("the report says: " + line);
                 }
             }
-            // A fill without a 2D symbol is no fill: the add-on creates nothing, by design.
-            ReadHost(host, !(kind == kFillUsage && mode == 0), kind, texts);
+            // A tool that by design has nothing to set (a fill without a 2D symbol) stays unset.
+            ReadHost(host, !applier.LastPlan().Lacks(ToolShortfall::NoSymbolChosen), kind, texts);
         } catch (const std::exception& error) {
             texts.push_back(std::string("creating it threw: ") + error.what());
         } catch (...) {
