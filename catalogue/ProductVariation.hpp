@@ -46,6 +46,10 @@ public:
     // xml: " line on the database's error stream.
     void CollectAttributes(valkor::ac::AttributeDatabase& attributes,
                            std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected) const;
+    // The same with the missing names' lines on `missingNames`: the database is only read.
+    void CollectAttributes(const valkor::ac::AttributeDatabase& attributes,
+                           std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
+                           std::ostream& missingNames) const;
 
     // Makes this variation's vector fill the fill of its surface material, replacing the one there.
     // Nothing happens without a surface material; a surface material without a found fill gives

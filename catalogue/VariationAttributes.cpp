@@ -1,6 +1,7 @@
 // The variation operations that need the attribute model; kept apart so that the rest of the
 // catalogue reads without it.
 #include <ostream>
+#include <utility>
 
 #include "attributes/AttributeDatabase.hpp"
 #include "catalogue/ProductDB.hpp"
@@ -13,16 +14,15 @@ namespace {
 
 template <class T>
 void CollectNamed(const std::wstring& name, const std::shared_ptr<T>& found,
-                  valkor::ac::AttributeDatabase& attributes,
-                  std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected) {
+                  std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
+                  std::ostream& missingNames) {
     if (name.empty()) {
         return;
     }
     if (found) {
         collected.push_back(found);
     } else {
-        attributes.ErrorStream() << "Attribute was not found in xml: " << valkor::ToUtf8(name)
-                                 << std::endl;
+        missingNames << "Attribute was not found in xml: " << valkor::ToUtf8(name) << std::endl;
     }
 }
 
@@ -31,15 +31,22 @@ void CollectNamed(const std::wstring& name, const std::shared_ptr<T>& found,
 void ProductVariation::CollectAttributes(
     valkor::ac::AttributeDatabase& attributes,
     std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected) const {
+    CollectAttributes(std::as_const(attributes), collected, attributes.ErrorStream());
+}
+
+void ProductVariation::CollectAttributes(
+    const valkor::ac::AttributeDatabase& attributes,
+    std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
+    std::ostream& missingNames) const {
     const AttributeIds& ids = attributeIds;
-    CollectNamed(ids.fill2D, attributes.FindFill(ids.fill2D), attributes, collected);
-    CollectNamed(ids.imageFill2D, attributes.FindFill(ids.imageFill2D), attributes, collected);
+    CollectNamed(ids.fill2D, attributes.FindFill(ids.fill2D), collected, missingNames);
+    CollectNamed(ids.imageFill2D, attributes.FindFill(ids.imageFill2D), collected, missingNames);
     CollectNamed(ids.surfaceMaterial, attributes.FindSurfaceMaterial(ids.surfaceMaterial),
-                 attributes, collected);
+                 collected, missingNames);
     CollectNamed(ids.buildingMaterial, attributes.FindBuildingMaterial(ids.buildingMaterial),
-                 attributes, collected);
+                 collected, missingNames);
     for (const std::wstring& composite : ids.composites) {
-        CollectNamed(composite, attributes.FindComposite(composite), attributes, collected);
+        CollectNamed(composite, attributes.FindComposite(composite), collected, missingNames);
     }
 }
 
