@@ -4,16 +4,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "controller/ApplicationController.hpp"
 #include "controller/CatalogueStartup.hpp"
+#include "interop/AddOnLibrary.hpp"
 #include "interop/AddOnPaths.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/host/HostSlot.hpp"
-#include "platform/host/LibraryRecords.hpp"
-#include "platform/host/Location.hpp"
-#include "platform/host/Name.hpp"
 #include "platform/shell/ShellExecute.hpp"
 #include "support/FileStreams.hpp"
 #include "support/TextConversion.hpp"
@@ -71,26 +68,7 @@ void BrenkApplication::RunProductManager() {
 }
 
 void BrenkApplication::ActivateLibrary() {
-    platform::Host& host = platform::CurrentHost();
-    IO::Location library;
-    // Without the module's own place the library's is unknown too: a name alone would be
-    // looked for wherever the host happens to be.
-    if (host.GetOwnLocation(&library) != NoError) {
-        return;
-    }
-    static_cast<void>(library.DeleteLastLocalName());
-    static_cast<void>(library.AppendToLocal(IO::Name(kLibraryFileName)));
-
-    std::vector<API_LibraryInfo> inUse;
-    if (host.GetLibraries(&inUse) != NoError) {
-        return;
-    }
-    for (const API_LibraryInfo& info : inUse) {
-        if (info.location == library) {
-            return;
-        }
-    }
-    static_cast<void>(host.AddLibrary(library));
+    valkor::ac::interop::ActivateAddOnLibrary(kLibraryFileName);
 }
 
 void BrenkApplication::OpenManual() noexcept {

@@ -100,7 +100,9 @@ ImportStatus ImportResource(AttributeAPIResourceBase& resource,
         return answer.status;
     }
     const API_AttributeHeader& header = resource.Record().header;
-    attribute->guid = ModelGuid(header.guid);
+    if (context.Configuration().WritesGuidsToModel()) {
+        attribute->guid = ModelGuid(header.guid);
+    }
     context.Register(attribute, ImportedAttribute{header.index, header.guid}, answer.status);
     return answer.status;
 }

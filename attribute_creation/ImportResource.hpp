@@ -13,7 +13,8 @@ class Model2APIImporterContext;
 // The import step shared by every kind: fills the resource from the attribute (importing its
 // references first), creates the attribute in the project or, when one of the kind and name
 // exists and the context's policy says 1, overwrites it; writes the project GUID into the
-// attribute (RFC 4122 byte order) and registers it in the context.
+// attribute (RFC 4122 byte order) unless the context's configuration keeps the model untouched,
+// and registers it in the context.
 //
 // An attribute that is not created stands, for whatever refers to it, for the project's attribute
 // of its type and name (the host's search by name), or for none (index 0); its GUID stays

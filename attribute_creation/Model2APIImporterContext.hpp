@@ -31,6 +31,10 @@ public:
         // 1: the existing attribute is overwritten with the resource's data; anything else leaves
         // it alone. Here: 1 for every resource.
         virtual int ExistingAttributePolicy(const AttributeAPIResourceBase& resource) const;
+        // Whether a created attribute's project GUID is also written into the model attribute
+        // (it is always in the table). Here: true; a model that others read at the same time
+        // must stay untouched.
+        virtual bool WritesGuidsToModel() const { return true; }
     };
 
     // `errors` (not owned, must outlive the context) receives one line per attribute the host's

@@ -1,6 +1,7 @@
 #include "attribute_creation/VariationImport.hpp"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "attribute_creation/Model2APIImporterContext.hpp"
@@ -10,17 +11,40 @@
 
 namespace brenk {
 
-void ImportVariationAttributes(const ProductVariation& variation,
-                               valkor::ac::AttributeDatabase& attributes, std::ostream& errors) {
-    namespace interop = valkor::ac::interop;
-    std::vector<std::shared_ptr<valkor::ac::Attribute>> collected;
-    variation.CollectAttributes(attributes, collected);
+namespace {
 
-    interop::Model2APIImporterContext context(errors);
+namespace interop = valkor::ac::interop;
+
+class ReadOnlyModel : public interop::Model2APIImporterContext::ImportConfiguration {
+public:
+    bool WritesGuidsToModel() const override { return false; }
+};
+
+void Import(const std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
+            std::ostream& errors,
+            std::unique_ptr<interop::Model2APIImporterContext::ImportConfiguration> configuration) {
+    interop::Model2APIImporterContext context(errors, std::move(configuration));
     context.SetVisitor(std::make_unique<interop::detail::Model2APIVisitor>(&context));
     for (const auto& attribute : collected) {
         context.Import(attribute);
     }
+}
+
+}  // namespace
+
+void ImportVariationAttributes(const ProductVariation& variation,
+                               valkor::ac::AttributeDatabase& attributes, std::ostream& errors) {
+    std::vector<std::shared_ptr<valkor::ac::Attribute>> collected;
+    variation.CollectAttributes(attributes, collected);
+    Import(collected, errors, {});
+}
+
+void ImportVariationAttributes(const ProductVariation& variation,
+                               const valkor::ac::AttributeDatabase& attributes,
+                               std::ostream& errors, std::ostream& missingNames) {
+    std::vector<std::shared_ptr<valkor::ac::Attribute>> collected;
+    variation.CollectAttributes(attributes, collected, missingNames);
+    Import(collected, errors, std::make_unique<ReadOnlyModel>());
 }
 
 }  // namespace brenk

@@ -32,4 +32,11 @@ class ProductVariation;
 void ImportVariationAttributes(const ProductVariation& variation,
                                valkor::ac::AttributeDatabase& attributes, std::ostream& errors);
 
+// The same import on a model that is only read, so that several creates may share it at once:
+// the project GUIDs stay in the import's own table, and a name the database lacks gives its line
+// on `missingNames` instead.
+void ImportVariationAttributes(const ProductVariation& variation,
+                               const valkor::ac::AttributeDatabase& attributes,
+                               std::ostream& errors, std::ostream& missingNames);
+
 }  // namespace brenk

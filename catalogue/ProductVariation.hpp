@@ -51,6 +51,11 @@ public:
     void CollectAttributes(valkor::ac::AttributeDatabase& attributes,
                            std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
                            valkor::LoadProblemSink* problems = nullptr) const;
+    // The same with the missing names' lines on `missingNames`: the database is only read.
+    void CollectAttributes(const valkor::ac::AttributeDatabase& attributes,
+                           std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
+                           std::ostream& missingNames,
+                           valkor::LoadProblemSink* problems = nullptr) const;
 
     // Makes this variation's vector fill the fill of its surface material, replacing the one there.
     // Nothing happens without a surface material; a surface material without a found fill gives

@@ -1,6 +1,7 @@
 // The variation operations that need the attribute model; kept apart so that the rest of the
 // catalogue reads without it.
 #include <ostream>
+#include <utility>
 
 #include "attributes/AttributeDatabase.hpp"
 #include "catalogue/ProductDB.hpp"
@@ -27,9 +28,9 @@ valkor::LoadProblem NameProblem(valkor::LoadProblemKind kind, const char* messag
 
 template <class T>
 void CollectNamed(const ProductVariation& variation, const char* field, const std::wstring& name,
-                  const std::shared_ptr<T>& found, valkor::ac::AttributeDatabase& attributes,
+                  const std::shared_ptr<T>& found,
                   std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
-                  valkor::LoadProblemSink* problems) {
+                  std::ostream& missingNames, valkor::LoadProblemSink* problems) {
     if (name.empty()) {
         return;
     }
@@ -37,7 +38,7 @@ void CollectNamed(const ProductVariation& variation, const char* field, const st
         collected.push_back(found);
     } else {
         valkor::ReportLoadProblem(
-            attributes.ErrorStream(), problems,
+            missingNames, problems,
             NameProblem(valkor::LoadProblemKind::MissingAttribute,
                         "Attribute was not found in xml: ", variation, field, name));
     }
@@ -49,20 +50,27 @@ void ProductVariation::CollectAttributes(
     valkor::ac::AttributeDatabase& attributes,
     std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
     valkor::LoadProblemSink* problems) const {
+    CollectAttributes(std::as_const(attributes), collected, attributes.ErrorStream(), problems);
+}
+
+void ProductVariation::CollectAttributes(
+    const valkor::ac::AttributeDatabase& attributes,
+    std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected, std::ostream& missingNames,
+    valkor::LoadProblemSink* problems) const {
     const AttributeIds& ids = attributeIds;
-    CollectNamed(*this, "fill2d", ids.fill2D, attributes.FindFill(ids.fill2D), attributes,
-                 collected, problems);
+    CollectNamed(*this, "fill2d", ids.fill2D, attributes.FindFill(ids.fill2D), collected,
+                 missingNames, problems);
     CollectNamed(*this, "bitmap2d", ids.imageFill2D, attributes.FindFill(ids.imageFill2D),
-                 attributes, collected, problems);
+                 collected, missingNames, problems);
     CollectNamed(*this, "surfaceMaterial", ids.surfaceMaterial,
-                 attributes.FindSurfaceMaterial(ids.surfaceMaterial), attributes, collected,
+                 attributes.FindSurfaceMaterial(ids.surfaceMaterial), collected, missingNames,
                  problems);
     CollectNamed(*this, "buildingMaterial", ids.buildingMaterial,
-                 attributes.FindBuildingMaterial(ids.buildingMaterial), attributes, collected,
+                 attributes.FindBuildingMaterial(ids.buildingMaterial), collected, missingNames,
                  problems);
     for (const std::wstring& composite : ids.composites) {
-        CollectNamed(*this, "composite", composite, attributes.FindComposite(composite), attributes,
-                     collected, problems);
+        CollectNamed(*this, "composite", composite, attributes.FindComposite(composite),
+                     collected, missingNames, problems);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <ostream>
 
-#include "attribute_creation/VariationImport.hpp"
 #include "catalogue/SymbolChoices.hpp"
+#include "controller/CreateSelection.hpp"
 #include "controller/VariationFilters.hpp"
 #include "interop/AddOnPaths.hpp"
 
@@ -176,12 +176,9 @@ void ApplicationController::Create(bool vectorChosen, bool bitmapChosen) {
         ErrorStream() << "Nothing to create: no variation or no usage is selected" << std::endl;
         return;
     }
-    const int symbol2DMode = Symbol2DMode(*variation, {vectorChosen, bitmapChosen});
-    // The applier's stream keeps what earlier creates wrote, which the report had then.
-    const std::size_t reported = applier.ErrorText().size();
-    ImportVariationAttributes(*variation, attributes, ErrorStream());
-    usage->Accept(applier, *variation, symbol2DMode);
-    ErrorStream() << applier.ErrorText().substr(reported) << "\n";
+    CreateSelection(*variation, *usage, Symbol2DMode(*variation, {vectorChosen, bitmapChosen}),
+                    attributes, applier, ErrorStream());
+    ErrorStream() << "\n";
 }
 
 }  // namespace brenk

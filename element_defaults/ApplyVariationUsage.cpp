@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "attributes/AttributeDatabase.hpp"
 #include "catalogue/ProductVariation.hpp"
+#include "catalogue/VariationUsage.hpp"
 #include "element_defaults/HostRecordHelpers.hpp"
 #include "element_defaults/ToolDefaults.hpp"
 #include "platform/host/Host.hpp"
@@ -63,57 +66,41 @@ void TellRefusal(std::ostream& errors, const char* tool, const ToolDefaultsResul
     }
 }
 
-// The fill of the chosen 2D symbol: the vector fill, the image fill, or 0 for none.
-std::int16_t ChosenSymbolFillIndex(ApplyVariationUsage& applier, const ProductVariation& variation,
-                                   int symbol2DMode) {
-    if (symbol2DMode == 1) {
-        return applier.LookUpFillIndex(variation.attributeIds.fill2D);
-    }
-    if (symbol2DMode == 2) {
-        return applier.LookUpFillIndex(variation.attributeIds.imageFill2D);
-    }
-    return 0;
-}
-
-// Walls, slabs and roofs: the building material with the variation's thickness, or else the
-// first composite.
-template <class Setter>
-void ApplyStructure(ApplyVariationUsage& applier, const ProductVariation& variation,
-                    Setter setStructure) {
-    const std::int16_t buildingMaterial =
-        applier.LookUpBuildingMaterialIndex(variation.attributeIds.buildingMaterial);
-    if (buildingMaterial < 1) {
-        const std::int16_t composite = applier.LookUpFirstCompositeIndex(variation);
-        if (composite > 0) {
-            setStructure(true, composite, 0.0);
-        }
-    } else if (variation.thickness > 0) {
-        setStructure(false, buildingMaterial, variation.thickness);
-    }
-}
-
-// Slabs and roofs: the surface material is required before the structure is looked up.
-void ApplyCoveredStructure(ApplyVariationUsage& applier, const ProductVariation& variation,
-                           std::int16_t fillIndex, const char* tool,
-                           ToolDefaultsResult (*setter)(bool, std::int16_t, double, std::int16_t,
-                                                        std::int16_t)) {
-    const std::int16_t surfaceMaterial =
-        applier.LookUpSurfaceMaterialIndex(variation.attributeIds.surfaceMaterial);
-    if (surfaceMaterial < 1) {
+// Sets the tool's defaults as the plan says, when it can be set.
+void CarryOut(const ToolPlan& plan, std::ostream& errors) {
+    if (!plan.Settable()) {
         return;
     }
-    ApplyStructure(applier, variation, [&](bool isComposite, std::int16_t index, double thickness) {
-        TellRefusal(applier.ErrorStream(), tool,
-                    setter(isComposite, index, thickness, surfaceMaterial, fillIndex));
-    });
-}
-
-void ApplyLibraryPart(ApplyVariationUsage& applier, const ProductVariation& variation,
-                      const char* tool, ToolDefaultsResult (*setter)(std::int32_t)) {
-    const std::int32_t part = applier.LibraryPartIndex(variation.attributeIds.gsmObject);
-    if (part != 0) {
-        TellRefusal(applier.ErrorStream(), tool, setter(part));
+    ToolDefaultsResult result;
+    switch (plan.usage) {
+        case usage_kind::Wall:
+            result = SetWallDefaults(plan.isComposite, plan.structureIndex, plan.thickness);
+            break;
+        case usage_kind::Slab:
+            result = SetSlabDefaults(plan.isComposite, plan.structureIndex, plan.thickness,
+                                     plan.surfaceMaterialIndex, plan.fillIndex);
+            break;
+        case usage_kind::Roof:
+            result = SetRoofDefaults(plan.isComposite, plan.structureIndex, plan.thickness,
+                                     plan.surfaceMaterialIndex, plan.fillIndex);
+            break;
+        case usage_kind::Fill:
+            result = SetFillDefaults(plan.fillIndex);
+            break;
+        case usage_kind::Mesh:
+            result = SetMeshDefaults(plan.structureIndex, plan.thickness, plan.surfaceMaterialIndex,
+                                     plan.fillIndex);
+            break;
+        case usage_kind::Object:
+            result = SetObjectDefaults(plan.libraryPartIndex);
+            break;
+        case usage_kind::Skylight:
+            result = SetSkylightDefaults(plan.libraryPartIndex);
+            break;
+        default:
+            return;
     }
+    TellRefusal(errors, std::string(VariationUsageToken(plan.usage)).c_str(), result);
 }
 
 }  // namespace
@@ -121,57 +108,37 @@ void ApplyLibraryPart(ApplyVariationUsage& applier, const ProductVariation& vari
 ApplyVariationUsage::ApplyVariationUsage(const valkor::ac::AttributeDatabase* attributes)
     : attributes(attributes) {}
 
-void ApplyVariationUsage::VisitWall(const ProductVariation& variation, int /*symbol2DMode*/) {
-    ApplyStructure(
-        *this, variation, [this](bool isComposite, std::int16_t index, double thickness) {
-            TellRefusal(ErrorStream(), "wall", SetWallDefaults(isComposite, index, thickness));
-        });
+void ApplyVariationUsage::VisitWall(const ProductVariation& variation, int symbol2DMode) {
+    Apply(variation, usage_kind::Wall, symbol2DMode);
 }
 
 void ApplyVariationUsage::VisitSlab(const ProductVariation& variation, int symbol2DMode) {
-    std::int16_t fill = -1;
-    if (symbol2DMode == 1) {
-        fill = 0;
-    } else if (symbol2DMode == 2) {
-        fill = LookUpFillIndex(variation.attributeIds.imageFill2D);
-    }
-    ApplyCoveredStructure(*this, variation, fill, "slab", SetSlabDefaults);
+    Apply(variation, usage_kind::Slab, symbol2DMode);
 }
 
 void ApplyVariationUsage::VisitRoof(const ProductVariation& variation, int symbol2DMode) {
-    const std::int16_t fill =
-        symbol2DMode == 1 ? LookUpFillIndex(variation.attributeIds.fill2D) : std::int16_t{0};
-    ApplyCoveredStructure(*this, variation, fill, "roof", SetRoofDefaults);
+    Apply(variation, usage_kind::Roof, symbol2DMode);
 }
 
 void ApplyVariationUsage::VisitFill(const ProductVariation& variation, int symbol2DMode) {
-    const std::int16_t fill = ChosenSymbolFillIndex(*this, variation, symbol2DMode);
-    if (fill > 0) {
-        TellRefusal(ErrorStream(), "fill", SetFillDefaults(fill));
-    }
+    Apply(variation, usage_kind::Fill, symbol2DMode);
 }
 
 void ApplyVariationUsage::VisitMesh(const ProductVariation& variation, int symbol2DMode) {
-    const std::int16_t fill = ChosenSymbolFillIndex(*this, variation, symbol2DMode);
-    const std::int16_t buildingMaterial =
-        LookUpBuildingMaterialIndex(variation.attributeIds.buildingMaterial);
-    if (buildingMaterial < 1 || !(variation.thickness > 0)) {
-        return;
-    }
-    const std::int16_t surfaceMaterial =
-        LookUpSurfaceMaterialIndex(variation.attributeIds.surfaceMaterial);
-    if (surfaceMaterial > 0) {
-        TellRefusal(ErrorStream(), "mesh",
-                    SetMeshDefaults(buildingMaterial, variation.thickness, surfaceMaterial, fill));
-    }
+    Apply(variation, usage_kind::Mesh, symbol2DMode);
 }
 
-void ApplyVariationUsage::VisitObject(const ProductVariation& variation, int /*symbol2DMode*/) {
-    ApplyLibraryPart(*this, variation, "object", SetObjectDefaults);
+void ApplyVariationUsage::VisitObject(const ProductVariation& variation, int symbol2DMode) {
+    Apply(variation, usage_kind::Object, symbol2DMode);
 }
 
-void ApplyVariationUsage::VisitSkylight(const ProductVariation& variation, int /*symbol2DMode*/) {
-    ApplyLibraryPart(*this, variation, "skylight", SetSkylightDefaults);
+void ApplyVariationUsage::VisitSkylight(const ProductVariation& variation, int symbol2DMode) {
+    Apply(variation, usage_kind::Skylight, symbol2DMode);
+}
+
+void ApplyVariationUsage::Apply(const ProductVariation& variation, int usage, int symbol2DMode) {
+    lastPlan = PlanToolDefaults(variation, usage, symbol2DMode, *this);
+    CarryOut(lastPlan, ErrorStream());
 }
 
 std::int16_t ApplyVariationUsage::LookUpFillIndex(const std::wstring& name) {

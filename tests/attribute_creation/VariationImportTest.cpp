@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "attribute_creation/VariationImport.hpp"
 #include "attributes/AttributeDatabase.hpp"
 #include "catalogue/ProductVariation.hpp"
 #include "platform/host/FixedText.hpp"
+#include "support/TextConversion.hpp"
 #include "support/ValkorException.hpp"
 #include "tests/attribute_creation/ImportFixture.hpp"
 
@@ -122,6 +127,32 @@ TEST_F(VariationImport, MissingSurfaceMaterialIsReportedAndTheRestImported) {
                 ElementsAre("type=fill name=Vonalas", "type=fill name=Kép",
                             "type=buildingMaterial name=Gyapot",
                             "type=buildingMaterial name=Habarcs", "type=composite name=Fal 38"));
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(VariationImport, ReadOnlyImportCreatesTheSameAndLeavesTheModelUntouched) {
+    const AttributeIds ids = {L"", L"Vonalas", L"Kép", L"Kerámia", L"Nincs ilyen", {L"Fal 30"}};
+    ProductVariation variation;
+    variation.attributeIds = ids;
+    std::ostringstream missingNames;
+    ImportVariationAttributes(variation, std::as_const(attributes), errors, missingNames);
+    const std::vector<std::string> readOnlyCalls = CreateCalls();
+
+    EXPECT_EQ(missingNames.str(), "Attribute was not found in xml: Nincs ilyen\n");
+    EXPECT_EQ(attributes.ErrorText(), "");
+    for (const auto& attribute : std::vector<std::shared_ptr<valkor::ac::Attribute>>{
+             vectorFill, imageFill, cutFill, plasterFill, plaster, ceramic, wool, wall30}) {
+        EXPECT_TRUE(attribute->guid.is_nil()) << valkor::ToUtf8(attribute->name);
+    }
+    EXPECT_NE(Created(AttributeType::Composite, L"Fal 30").skins[0].buildingMaterialIndex, 0)
+        << "references still find what the import created";
+
+    // The add-on's own model takes the GUIDs; the host sees the same creates.
+    host.Log().ClearCalls();
+    Import(ids);
+    EXPECT_EQ(CreateCalls(), readOnlyCalls);
+    EXPECT_FALSE(wall30->guid.is_nil());
+    EXPECT_EQ(attributes.ErrorText(), missingNames.str());
     EXPECT_EQ(errors.str(), "");
 }
 

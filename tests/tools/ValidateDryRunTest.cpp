@@ -3,9 +3,14 @@
 // variation that showed it.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/tools/ValidateFixture.hpp"
+#include "tools/brenk_pm/validate/Catalogue.hpp"
+#include "tools/brenk_pm/validate/DryRun.hpp"
 
 namespace bpm::testing {
 namespace {
@@ -40,6 +45,32 @@ TEST(ValidateDryRun, CreatesEverySelectionTheDialogOffers) {
     EXPECT_EQ(validation.dryRun.selections, 7U);
     // A fill without a 2D symbol creating nothing is the add-on's design, not a finding.
     EXPECT_TRUE(validation.problems.All().empty()) << Describe(validation);
+}
+
+// Its workers share the loaded catalogue, so no create may write into it: not the GUIDs of the
+// attributes it creates, nor the names the attribute file lacks.
+TEST(ValidateDryRun, LeavesTheLoadedCatalogueAsItWas) {
+    ValidateFixture fixture;
+    ValidateFixture::Replace(fixture.products, "<fill2d>Vonalas", "<fill2d>Nincs");
+    const brenk::validate::Catalogue catalogue(fixture.Write());
+    const valkor::ac::AttributeDatabase& attributes = catalogue.Startup().attributes;
+    const std::string errorsBefore = attributes.ErrorText();
+    brenk::validate::ProblemList problems;
+    const auto summary = brenk::validate::RunDryRun(catalogue, {}, problems);
+
+    EXPECT_EQ(summary.selections, 7U);
+    EXPECT_EQ(attributes.ErrorText(), errorsBefore);
+    std::vector<std::shared_ptr<valkor::ac::Attribute>> all(attributes.Fills().begin(),
+                                                            attributes.Fills().end());
+    all.insert(all.end(), attributes.SurfaceMaterials().begin(),
+               attributes.SurfaceMaterials().end());
+    all.insert(all.end(), attributes.BuildingMaterials().begin(),
+               attributes.BuildingMaterials().end());
+    all.insert(all.end(), attributes.Composites().begin(), attributes.Composites().end());
+    ASSERT_FALSE(all.empty());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_TRUE(all[i]->guid.is_nil()) << "attribute " << i;
+    }
 }
 
 TEST(ValidateDryRun, AnExceptionOfTheCreateIsReportedWithItsSelection) {

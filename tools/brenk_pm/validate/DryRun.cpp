@@ -14,15 +14,15 @@
 #include <tuple>
 #include <vector>
 
-#include "attribute_creation/VariationImport.hpp"
 #include "catalogue/SymbolChoices.hpp"
+#include "catalogue/ToolNeeds.hpp"
 #include "catalogue/VariationUsage.hpp"
+#include "controller/CreateSelection.hpp"
 #include "element_defaults/ApplyVariationUsage.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/host/HostSlot.hpp"
 #include "platform/simulator/SimulatedArchiCAD.hpp"
 #include "support/TextConversion.hpp"
-#include "tools/brenk_pm/validate/AttributeSubset.hpp"
 #include "tools/brenk_pm/validate/LibraryParts.hpp"
 #include "tools/brenk_pm/validate/Progress.hpp"
 
@@ -30,9 +30,6 @@ namespace brenk::validate {
 
 namespace {
 
-constexpr int kFillUsage = 3;
-constexpr int kObjectUsage = 5;
-constexpr int kSkylightUsage = 6;
 // Variations a worker takes at a time.
 constexpr std::size_t kBatch = 16;
 
@@ -92,20 +89,17 @@ void ReadHost(const platform::SimulatedArchiCAD& host, bool toolExpected, int us
 
 class Worker {
 public:
-    Worker(const Catalogue& catalogue, const AttributePositions& positions)
+    explicit Worker(const Catalogue& catalogue)
         : catalogue(catalogue),
-          positions(positions),
+          attributes(catalogue.Startup().attributes),
           library(std::filesystem::path(catalogue.Folder()) / kLibraryFileName) {}
 
     void Variation(std::size_t index) {
         const ProductVariation& variation = *catalogue.Startup().productDB.GetVariations()[index];
-        // The copies take what the creates write; the shared catalogue is only read.
-        valkor::ac::AttributeDatabase subset =
-            CopyReachable(catalogue.Startup().attributes, positions, variation);
         const std::vector<SymbolChoice> choices = OfferedSymbolChoices(variation);
         for (const auto& usage : variation.usages) {
             for (std::size_t c = 0; c < choices.size(); ++c) {
-                for (std::string& text : Create(variation, *usage, choices[c], subset)) {
+                for (std::string& text : Create(variation, *usage, choices[c])) {
                     findings.push_back({index, usage->GetIndex(), c, choices[c], std::move(text)});
                 }
                 ++selections;
@@ -118,23 +112,22 @@ public:
 
 private:
     std::vector<std::string> Create(const ProductVariation& variation, const VariationUsage& usage,
-                                    SymbolChoice choice,
-                                    valkor::ac::AttributeDatabase& attributes) {
+                                    SymbolChoice choice) {
         std::vector<std::string> texts;
         const int mode = Symbol2DMode(variation, FlagsOf(choice));
         const int kind = usage.GetIndex();
         try {
             platform::SimulatedArchiCAD host;
             const platform::HostScope scope(host);
-            if ((kind == kObjectUsage || kind == kSkylightUsage) &&
+            if ((kind == usage_kind::Object || kind == usage_kind::Skylight) &&
                 std::filesystem::exists(library)) {
                 host.AddLibrary(IO::Location(library));
             }
             std::ostringstream report;
-            ImportVariationAttributes(variation, attributes, report);
+            // Names the attribute file lacks are check lines already.
+            std::ostringstream missingNames;
             ApplyVariationUsage applier(&attributes);
-            usage.Accept(applier, variation, mode);
-            report << applier.ErrorText();
+            CreateSelection(variation, usage, mode, attributes, missingNames, applier, report);
             std::istringstream lines(report.str());
             for (std::string line; std::getline(lines, line);) {
                 // The host's log speaks for the attributes and the tool calls it refused.
@@ -143,8 +136,8 @@ private:
                     texts.push_back("the report says: " + line);
                 }
             }
-            // A fill without a 2D symbol is no fill: the add-on creates nothing, by design.
-            ReadHost(host, !(kind == kFillUsage && mode == 0), kind, texts);
+            // A tool that by design has nothing to set (a fill without a 2D symbol) stays unset.
+            ReadHost(host, !applier.LastPlan().Lacks(ToolShortfall::NoSymbolChosen), kind, texts);
         } catch (const std::exception& error) {
             texts.push_back(std::string("creating it threw: ") + error.what());
         } catch (...) {
@@ -154,7 +147,9 @@ private:
     }
 
     const Catalogue& catalogue;
-    const AttributePositions& positions;
+    // Shared by every worker and only read: a create keeps what it writes in its own host and
+    // import.
+    const valkor::ac::AttributeDatabase& attributes;
     std::filesystem::path library;
 };
 
@@ -207,16 +202,16 @@ void Report(const Catalogue& catalogue, std::vector<Finding> findings, ProblemLi
 DryRunSummary RunDryRun(const Catalogue& catalogue, const DryRunOptions& options,
                         ProblemList& problems) {
     const std::size_t count = catalogue.Startup().productDB.GetVariations().size();
-    const AttributePositions positions(catalogue.Startup().attributes);
     // Each worker creates into hosts of its own, installed on its own thread; what the hosts
-    // share process-wide (handles, live counts) is safe for threads.
+    // share process-wide (handles, live counts) is safe for threads, and the loaded model the
+    // workers share is only read.
     const std::size_t jobs = options.jobs;
     const std::size_t workers =
         std::max<std::size_t>(1, std::min<std::size_t>(jobs, (count + kBatch - 1) / kBatch));
     std::vector<Worker> work;
     work.reserve(workers);
     for (std::size_t i = 0; i < workers; ++i) {
-        work.emplace_back(catalogue, positions);
+        work.emplace_back(catalogue);
     }
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};

@@ -8,8 +8,8 @@
 namespace brenk::validate {
 
 struct DryRunOptions {
-    // Worker threads; each creates into simulated projects of its own. Below 1 counts as 1.
-    // While the simulated host's process-wide state is not safe for threads, one is used.
+    // Worker threads; each creates into simulated projects of its own, and all of them read the
+    // one loaded catalogue. Below 1 counts as 1.
     unsigned jobs = 1;
     // A progress bar on standard error while the dry run goes, when standard error is a
     // terminal and the catalogue has more than a few hundred variations.

@@ -1,11 +1,15 @@
 #include "tools/brenk_pm/validate/UsageChecks.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "attributes/AttributeDatabase.hpp"
 #include "attributes/CompositeAttribute.hpp"
 #include "catalogue/ProductVariation.hpp"
+#include "catalogue/SymbolChoices.hpp"
+#include "catalogue/ToolNeeds.hpp"
 #include "catalogue/VariationUsage.hpp"
 #include "platform/host/HostLimits.hpp"
 #include "support/TextConversion.hpp"
@@ -17,17 +21,50 @@ namespace {
 
 using valkor::ToUtf8;
 
-enum Kind { kWall = 0, kSlab, kRoof, kFill, kMesh, kObject, kSkylight };
-
 // A composite's skins are metres thick, a variation centimetres.
 constexpr double kThicknessTolerance = 0.001;
+
+// What the add-on's look-ups would find, from the data files: 1 for a name the attribute file
+// holds, -1 for none; a library part the manifest lists (any, when it cannot be read: that is
+// one problem of its own).
+class DataFileLookUp : public ToolNeedsLookUp {
+public:
+    DataFileLookUp(const valkor::ac::AttributeDatabase& attributes, const LibraryParts& library)
+        : attributes(attributes), library(library) {}
+
+    std::int16_t LookUpFillIndex(const std::wstring& name) override {
+        return Found(attributes.FindFill(name).get());
+    }
+    std::int16_t LookUpSurfaceMaterialIndex(const std::wstring& name) override {
+        return Found(attributes.FindSurfaceMaterial(name).get());
+    }
+    std::int16_t LookUpBuildingMaterialIndex(const std::wstring& name) override {
+        return Found(attributes.FindBuildingMaterial(name).get());
+    }
+    std::int16_t LookUpCompositeIndex(const std::wstring& name) override {
+        return Found(attributes.FindComposite(name).get());
+    }
+    std::int32_t LibraryPartIndex(const std::wstring& name) override {
+        if (name.empty()) {
+            return 0;
+        }
+        const std::wstring file = name + L".gsm";
+        return !library.Known() || library.Holds(std::u16string(file.begin(), file.end())) ? 1 : 0;
+    }
+
+private:
+    static std::int16_t Found(const void* attribute) { return attribute != nullptr ? 1 : -1; }
+
+    const valkor::ac::AttributeDatabase& attributes;
+    const LibraryParts& library;
+};
 
 class VariationUsages {
 public:
     VariationUsages(const Catalogue& catalogue, const LibraryParts& library, std::size_t index,
                     ProblemList& problems)
         : named(catalogue.Named(index)),
-          library(library),
+          lookUp(catalogue.Startup().attributes, library),
           variation(*catalogue.Startup().productDB.GetVariations()[index]),
           ids(variation.attributeIds),
           at(catalogue.ProductFile().At(catalogue.VariationElement(index))),
@@ -44,74 +81,79 @@ public:
     }
 
 private:
+    // The tool as the dialog first offers it, every need looked up.
     void Check(int kind) {
         const std::string tool(VariationUsageToken(kind));
-        switch (kind) {
-            case kWall:
-                Structure(tool, true);
-                break;
-            case kSlab:
-            case kRoof:
-                if (named.surfaceMaterial == nullptr) {
-                    Error(std::string("the ") + tool +
-                              " tool needs a surface material of the attribute file; nothing is "
-                              "created",
-                          {tool, ToUtf8(ids.surfaceMaterial)});
-                }
-                Structure(tool, false);
-                break;
-            case kFill:
-                if (!variation.bitmap2DEnabled && !variation.empty2DEnabled) {
-                    Error(
-                        "the fill tool takes its fill from the 2D symbol, and the variation "
-                        "offers no 2D choice (bitmap2DEnabled, empty2DEnabled); nothing is "
-                        "created",
-                        {tool});
-                }
-                break;
-            case kMesh:
-                if (named.buildingMaterial == nullptr || !(variation.thickness > 0) ||
-                    named.surfaceMaterial == nullptr) {
-                    Error(
-                        "the mesh tool needs a building material, a thickness above 0 and a "
-                        "surface material; nothing is created",
-                        {tool, ToUtf8(ids.buildingMaterial), ToUtf8(ids.surfaceMaterial)});
-                }
-                break;
-            case kObject:
-            case kSkylight:
-                LibraryPart(tool);
-                break;
-            default:
-                break;
+        const int mode = Symbol2DMode(variation, FlagsOf(DefaultSymbolChoice(variation)));
+        const ToolPlan plan = PlanToolDefaults(variation, kind, mode, lookUp, ToolLookUps::Every);
+        if (kind == usage_kind::Mesh) {
+            if (!plan.Settable()) {
+                Error(
+                    "the mesh tool needs a building material, a thickness above 0 and a "
+                    "surface material; nothing is created",
+                    {tool, ToUtf8(ids.buildingMaterial), ToUtf8(ids.surfaceMaterial)});
+            }
+        } else {
+            for (const ToolShortfall shortfall : plan.shortfalls) {
+                Explain(tool, shortfall);
+            }
         }
-        if (kind == kRoof || kind == kFill || kind == kMesh) {
-            VectorSymbol(tool);
+        if (kind == usage_kind::Wall && plan.isComposite) {
+            SkinThickness(tool);
+        }
+        // The dialog starts with the vector symbol whenever it shows the 2D choice.
+        if (plan.symbolFillUnnamed && ShowsSymbolChoices(variation)) {
+            Error(std::string("the ") + tool +
+                      " tool with the vector 2D symbol the dialog offers needs a fill2d",
+                  {tool});
         }
     }
 
-    // Walls, slabs and roofs: the building material with the thickness, or else the first
-    // composite.
-    void Structure(const std::string& tool, bool checkThickness) {
-        if (named.buildingMaterial != nullptr) {
-            if (!(variation.thickness > 0)) {
+    void Explain(const std::string& tool, ToolShortfall shortfall) {
+        switch (shortfall) {
+            case ToolShortfall::NoSurfaceMaterial:
+                Error(std::string("the ") + tool +
+                          " tool needs a surface material of the attribute file; nothing is "
+                          "created",
+                      {tool, ToUtf8(ids.surfaceMaterial)});
+                break;
+            case ToolShortfall::NoThickness:
                 Error(std::string("the ") + tool +
                           " tool takes the building material only with a thickness above 0; "
                           "nothing is created",
                       {tool, ToUtf8(ids.buildingMaterial)});
-            }
-            return;
+                break;
+            case ToolShortfall::NoStructure:
+                Error(std::string("the ") + tool +
+                          " tool needs a building material or a first composite of the attribute "
+                          "file; nothing is created",
+                      {tool, ToUtf8(ids.buildingMaterial), ToUtf8(FirstComposite())});
+                break;
+            case ToolShortfall::NoSymbolChosen:
+                Error(
+                    "the fill tool takes its fill from the 2D symbol, and the variation "
+                    "offers no 2D choice (bitmap2DEnabled, empty2DEnabled); nothing is "
+                    "created",
+                    {tool});
+                break;
+            case ToolShortfall::NoLibraryPart:
+                LibraryPart(tool);
+                break;
+            case ToolShortfall::NoSymbolFill:
+            case ToolShortfall::NoBuildingMaterial:
+                // A fill named but missing is a check line; a building material only a mesh needs.
+                break;
         }
-        const std::wstring first = ids.composites.empty() ? std::wstring() : ids.composites[0];
+    }
+
+    std::wstring FirstComposite() const {
+        return ids.composites.empty() ? std::wstring() : ids.composites[0];
+    }
+
+    // A wall built from the composite is as thick as the variation says.
+    void SkinThickness(const std::string& tool) {
         const valkor::ac::CompositeAttribute* composite = named.firstComposite;
-        if (composite == nullptr) {
-            Error(std::string("the ") + tool +
-                      " tool needs a building material or a first composite of the attribute "
-                      "file; nothing is created",
-                  {tool, ToUtf8(ids.buildingMaterial), ToUtf8(first)});
-            return;
-        }
-        if (!checkThickness || !(variation.thickness > 0)) {
+        if (composite == nullptr || !(variation.thickness > 0)) {
             return;
         }
         double skins = 0;
@@ -122,16 +164,7 @@ private:
             Error("the wall is built from the composite, whose skins are " +
                       NumberText(skins * 100) + " cm thick, not the variation's " +
                       NumberText(variation.thickness) + " cm",
-                  {tool, ToUtf8(first)});
-        }
-    }
-
-    // The 2D symbol's vector fill, which the dialog offers whenever it shows the 2D choice.
-    void VectorSymbol(const std::string& tool) {
-        if ((variation.bitmap2DEnabled || variation.empty2DEnabled) && ids.fill2D.empty()) {
-            Error(std::string("the ") + tool +
-                      " tool with the vector 2D symbol the dialog offers needs a fill2d",
-                  {tool});
+                  {tool, ToUtf8(FirstComposite())});
         }
     }
 
@@ -142,11 +175,9 @@ private:
             return;
         }
         const std::wstring file = ids.gsmObject + std::wstring(platform::LibraryPartExtension);
-        if (library.Known() && !library.Holds(std::u16string(file.begin(), file.end()))) {
-            Error(std::string("the library part ") + Quoted(ToUtf8(file)) + " is not in " +
-                      kLibraryFileName + "; the " + tool + " tool is not set",
-                  {tool, ToUtf8(ids.gsmObject)});
-        }
+        Error(std::string("the library part ") + Quoted(ToUtf8(file)) + " is not in " +
+                  kLibraryFileName + "; the " + tool + " tool is not set",
+              {tool, ToUtf8(ids.gsmObject)});
     }
 
     void Error(const std::string& message, std::vector<std::string> more = {}) {
@@ -160,7 +191,7 @@ private:
     }
 
     const NamedAttributes& named;
-    const LibraryParts& library;
+    DataFileLookUp lookUp;
     const ProductVariation& variation;
     const AttributeIds& ids;
     Location at;
@@ -170,7 +201,7 @@ private:
 
 bool UsesLibraryParts(const ProductVariation& variation) {
     for (const auto& usage : variation.usages) {
-        if (usage->GetIndex() == kObject || usage->GetIndex() == kSkylight) {
+        if (usage->GetIndex() == usage_kind::Object || usage->GetIndex() == usage_kind::Skylight) {
             return true;
         }
     }

@@ -6,7 +6,8 @@
 
 namespace brenk::validate {
 
-// For every variation and every usage it enables, whether the add-on can build it: the
+// For every variation and every usage it enables, whether the add-on can build it, as
+// PlanToolDefaults decides it for the 2D symbol the dialog starts with (every need looked up): the
 // attributes and library parts the usage needs exist (a wall a building material with a
 // thickness, or a composite; a slab or roof a surface material too; a fill a 2D symbol to take
 // its fill from; a mesh a building material, a thickness and a surface material; an object or
