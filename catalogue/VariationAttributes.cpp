@@ -69,8 +69,8 @@ void ProductVariation::CollectAttributes(
                  attributes.FindBuildingMaterial(ids.buildingMaterial), collected, missingNames,
                  problems);
     for (const std::wstring& composite : ids.composites) {
-        CollectNamed(*this, "composite", composite, attributes.FindComposite(composite),
-                     collected, missingNames, problems);
+        CollectNamed(*this, "composite", composite, attributes.FindComposite(composite), collected,
+                     missingNames, problems);
     }
 }
 
