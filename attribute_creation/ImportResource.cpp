@@ -1,11 +1,13 @@
 #include "attribute_creation/ImportResource.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "attribute_creation/AttributeAPIResourceBase.hpp"
 #include "attribute_creation/Model2APIImporterContext.hpp"
 #include "platform/host/Guid.hpp"
 #include "platform/host/ZeroFilled.hpp"
+#include "support/CreateProblem.hpp"
 #include "support/ErrorCodeText.hpp"
 #include "support/TextConversion.hpp"
 
@@ -58,11 +60,15 @@ HostAnswer CreateOrOverwrite(AttributeAPIResourceBase& resource, int policy) {
     return {ImportStatus::Overwritten, nullptr, NoError};
 }
 
-void ReportRefusal(std::ostream& errors, const HostAnswer& answer,
+void ReportRefusal(Model2APIImporterContext& context, const HostAnswer& answer,
                    const AttributeAPIResourceBase& resource) {
-    errors << "Host refused to " << answer.refusedOperation << ' '
-           << KindWords(resource.Record().header.type) << " ("
-           << valkor::ErrorCodeText(answer.error) << "): " << resource.Name().ToUtf8() << std::endl;
+    const std::string name = resource.Name().ToUtf8();
+    valkor::ReportCreateProblem(context.Errors(), context.ProblemSink(),
+                                {valkor::CreateProblemKind::HostRefusedAttribute,
+                                 std::string("Host refused to ") + answer.refusedOperation + ' ' +
+                                     KindWords(resource.Record().header.type) + " (" +
+                                     valkor::ErrorCodeText(answer.error) + "): " + name,
+                                 {name}});
 }
 
 // What stands in for an attribute that was not created: the project's attribute of its type and
@@ -87,7 +93,10 @@ ImportStatus ImportResource(AttributeAPIResourceBase& resource,
     resource.SetName(attribute->name);
     resource.FillFromModel(context);
     if (const auto& rejection = resource.Rejection()) {
-        context.Errors() << *rejection << ToUtf8(attribute->name) << std::endl;
+        const std::string name = ToUtf8(attribute->name);
+        valkor::ReportCreateProblem(
+            context.Errors(), context.ProblemSink(),
+            {valkor::CreateProblemKind::AttributeTooLargeForHost, *rejection + name, {name}});
         context.Register(attribute, ExistingOfName(resource), ImportStatus::NotCreated);
         return ImportStatus::NotCreated;
     }
@@ -95,7 +104,7 @@ ImportStatus ImportResource(AttributeAPIResourceBase& resource,
     const int policy = context.Configuration().ExistingAttributePolicy(resource);
     const HostAnswer answer = CreateOrOverwrite(resource, policy);
     if (answer.refusedOperation != nullptr) {
-        ReportRefusal(context.Errors(), answer, resource);
+        ReportRefusal(context, answer, resource);
         context.Register(attribute, ExistingOfName(resource), answer.status);
         return answer.status;
     }

@@ -8,6 +8,7 @@
 #include "attribute_creation/ImportStatus.hpp"
 #include "attribute_creation/ImportedAttribute.hpp"
 #include "attributes/Attribute.hpp"
+#include "support/CreateProblem.hpp"
 
 namespace valkor::ac::interop {
 
@@ -73,6 +74,10 @@ public:
     const ImportConfiguration& Configuration() const { return *configuration; }
     std::ostream& Errors() { return *errors; }
 
+    // Also receives, as a record, each line written to the error stream; null (the default): none.
+    void SetProblemSink(valkor::CreateProblemSink* sink) { problems = sink; }
+    valkor::CreateProblemSink* ProblemSink() const { return problems; }
+
     // A stream that swallows what is written to it.
     static std::ostream& DiscardedLines();
 
@@ -83,6 +88,7 @@ private:
     // Keyed by the attribute object's address (std::hash and == of shared_ptr compare get()).
     std::unordered_map<std::shared_ptr<Attribute>, ImportedAttribute> table;
     std::ostream* errors;
+    valkor::CreateProblemSink* problems = nullptr;
 };
 
 }  // namespace valkor::ac::interop

@@ -21,9 +21,10 @@ public:
 };
 
 void Import(const std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
-            std::ostream& errors,
+            std::ostream& errors, valkor::CreateProblemSink* problems,
             std::unique_ptr<interop::Model2APIImporterContext::ImportConfiguration> configuration) {
     interop::Model2APIImporterContext context(errors, std::move(configuration));
+    context.SetProblemSink(problems);
     context.SetVisitor(std::make_unique<interop::detail::Model2APIVisitor>(&context));
     for (const auto& attribute : collected) {
         context.Import(attribute);
@@ -33,18 +34,20 @@ void Import(const std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected
 }  // namespace
 
 void ImportVariationAttributes(const ProductVariation& variation,
-                               valkor::ac::AttributeDatabase& attributes, std::ostream& errors) {
+                               valkor::ac::AttributeDatabase& attributes, std::ostream& errors,
+                               valkor::CreateProblemSink* problems) {
     std::vector<std::shared_ptr<valkor::ac::Attribute>> collected;
     variation.CollectAttributes(attributes, collected);
-    Import(collected, errors, {});
+    Import(collected, errors, problems, {});
 }
 
 void ImportVariationAttributes(const ProductVariation& variation,
                                const valkor::ac::AttributeDatabase& attributes,
-                               std::ostream& errors, std::ostream& missingNames) {
+                               std::ostream& errors, std::ostream& missingNames,
+                               valkor::CreateProblemSink* problems) {
     std::vector<std::shared_ptr<valkor::ac::Attribute>> collected;
     variation.CollectAttributes(attributes, collected, missingNames);
-    Import(collected, errors, std::make_unique<ReadOnlyModel>());
+    Import(collected, errors, problems, std::make_unique<ReadOnlyModel>());
 }
 
 }  // namespace brenk

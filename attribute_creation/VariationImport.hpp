@@ -4,6 +4,10 @@
 
 #include <ostream>
 
+namespace valkor {
+class CreateProblemSink;
+}  // namespace valkor
+
 namespace valkor::ac {
 class AttributeDatabase;
 }  // namespace valkor::ac
@@ -23,20 +27,23 @@ class ProductVariation;
 // than the host's 16-bit counts hold ("Too many ... for the host ..."), or a create or overwrite
 // the host refused ("Host refused to create|overwrite KIND (error code 0xXXXXXXXX): " and the
 // name). What refers to such an attribute gets the index of the project's attribute of its name
-// (from an earlier run), or 0 when the project has none.
+// (from an earlier run), or 0 when the project has none. Each line on `errors` also goes to
+// `problems` as a record, when there is one.
 //
 // Throws valkor::ValkorException for a composite whose line components do not number its skins
 // plus one, or for a reference that could not be imported; what was imported before stays in
 // the project. Needs an installed host once there is anything to import (otherwise
 // std::logic_error); a variation that names nothing makes no host call.
 void ImportVariationAttributes(const ProductVariation& variation,
-                               valkor::ac::AttributeDatabase& attributes, std::ostream& errors);
+                               valkor::ac::AttributeDatabase& attributes, std::ostream& errors,
+                               valkor::CreateProblemSink* problems = nullptr);
 
 // The same import on a model that is only read, so that several creates may share it at once:
 // the project GUIDs stay in the import's own table, and a name the database lacks gives its line
 // on `missingNames` instead.
 void ImportVariationAttributes(const ProductVariation& variation,
                                const valkor::ac::AttributeDatabase& attributes,
-                               std::ostream& errors, std::ostream& missingNames);
+                               std::ostream& errors, std::ostream& missingNames,
+                               valkor::CreateProblemSink* problems = nullptr);
 
 }  // namespace brenk

@@ -59,6 +59,26 @@ std::int32_t ToHostLong(long value) {
 
 }  // namespace
 
+template <class T, class Key>
+std::shared_ptr<T> ACAttributeImportContext::Resolve(const pugi::xml_node& owner,
+                                                     const pugi::xml_node& element,
+                                                     ChildValueReader& values, const char* name,
+                                                     const char* field) {
+    const Key key = values.Required<Key>(name);
+    std::shared_ptr<T> found = Find<T>(key);
+    // Below 1 an index names no attribute on purpose.
+    if (!found && key >= 1 && HasProblemSink()) {
+        LoadProblem problem;
+        problem.kind = LoadProblemKind::UnresolvedReference;
+        // Not the reader's Find: it hands each child out once.
+        problem.element = element.child(name);
+        problem.field = field;
+        problem.ids = {owner.attribute("Name").value(), std::to_string(key)};
+        Report(std::move(problem));
+    }
+    return found;
+}
+
 void ACAttributeImportContext::ReadAttribute(const pugi::xml_node& node,
                                              const std::shared_ptr<Attribute>& attribute,
                                              std::int32_t& key) {
@@ -164,7 +184,7 @@ void ACAttributeImportContext::Read(const pugi::xml_node& node,
     m.surfaceColor = image.Required<ColorRGB>("SurfaceColor");
     m.specularColor = image.Required<ColorRGB>("SpecularColor");
     m.emissionColor = image.Required<ColorRGB>("EmissionColor");
-    m.fill = Find<FillAttribute>(values.Required<std::int32_t>("FillIndex"));
+    m.fill = Resolve<FillAttribute, std::int32_t>(node, node, values, "FillIndex", "FillIndex");
     m.fillColor = values.Required<std::int16_t>("FillColor");
     m.textureStatus = values.Required<std::int16_t>("TextStatus");
     m.textureSizeX = values.Required<double>("XSize");
@@ -186,10 +206,11 @@ void ACAttributeImportContext::Read(const pugi::xml_node& node,
     m.manufacturer = values.Optional<std::wstring>("ManuFacturer", std::wstring());
     m.description = values.Optional<std::wstring>("Description", std::wstring());
     m.connectionPriority = ToHostLong(values.Required<long>("ConnPriority"));
-    m.cutFill = Find<FillAttribute>(values.Required<std::int16_t>("CutFill"));
+    m.cutFill = Resolve<FillAttribute, std::int16_t>(node, node, values, "CutFill", "CutFill");
     m.cutFillPen = values.Required<std::int16_t>("CutFillPen");
     m.cutFillBackgroundPen = values.Required<std::int16_t>("CutFillBackgroundPen");
-    m.cutMaterial = Find<SurfaceMaterialAttribute>(values.Required<std::int16_t>("CutMaterial"));
+    m.cutMaterial = Resolve<SurfaceMaterialAttribute, std::int16_t>(node, node, values,
+                                                                    "CutMaterial", "CutMaterial");
     // Every CutFillOrientation text gives the project-origin orientation, 0.
     m.cutFillOrientation = 0;
     m.thermalConductivity = values.Required<double>("ThermalConductivity");
@@ -211,8 +232,8 @@ void ACAttributeImportContext::Read(const pugi::xml_node& node,
     for (const pugi::xml_node element : node.children("Skin")) {
         ChildValueReader skinValues(element, GetValueObserver());
         CompositeSkin skin;
-        skin.buildingMaterial = Find<BuildingMaterialAttribute>(
-            skinValues.Required<std::int16_t>("BuildingMaterialIndex"));
+        skin.buildingMaterial = Resolve<BuildingMaterialAttribute, std::int16_t>(
+            node, element, skinValues, "BuildingMaterialIndex", "Skin/BuildingMaterialIndex");
         skin.endFacePen = skinValues.Required<std::int32_t>("EndFacePen");
         skin.thickness = skinValues.Required<double>("FillThickness");
         skin.flags = detail::ParseSkinFlags(skinValues.Text("FlagBits"));

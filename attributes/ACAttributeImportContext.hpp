@@ -25,7 +25,8 @@ using ACImportCategory = valkor::ImportCategory;
 
 // The state of one attribute-file load. Every attribute is registered under Attribute and its
 // own class by the index of its "@Idx", every fill also under FillAttribute; references are
-// resolved with Find against what was read before, an unresolved one staying empty silently.
+// resolved with Find against what was read before, an unresolved one staying empty without a
+// line (an UnresolvedReference record to the problem sink when the index is 1 or more).
 //
 // Each Read fills a default-constructed attribute from its element and sets `key` to its index.
 // They throw valkor::importers::PugiXmlImportException for a missing required value,
@@ -67,6 +68,14 @@ private:
     template <class Fill>
     void ReadFill(const pugi::xml_node& node, detail::ChildValueReader& values,
                   const std::shared_ptr<Fill>& fill, std::int32_t& key);
+
+    // The T registered under the index that the child `name` of `element` gives (read through
+    // `values`), or empty; an index of 1 or more that names none is an UnresolvedReference
+    // record (no line) at the child, under `field`, naming the attribute `owner`.
+    template <class T, class Key>
+    std::shared_ptr<T> Resolve(const pugi::xml_node& owner, const pugi::xml_node& element,
+                               detail::ChildValueReader& values, const char* name,
+                               const char* field);
 };
 
 }  // namespace valkor::ac

@@ -16,7 +16,8 @@ namespace valkor::ac {
 // survives. The returned database's error text is the load's problems followed by one "\n".
 AttributeDatabase LoadAttributeDatabase(const std::string& path);
 // The same from a file already read and parsed (the parse's own result is reported as above).
-// `problems`, when given, receives a record of every line of the load's error text; `places`,
+// `problems`, when given, receives a record of every line of the load's error text, and one
+// without a line for each reference by index of 1 or more that names nothing; `places`,
 // the element of every attribute read (as AttributePlaces says); `values`, every number read.
 AttributeDatabase LoadAttributeDatabase(const ParsedXmlFile& file,
                                         LoadProblemSink* problems = nullptr,

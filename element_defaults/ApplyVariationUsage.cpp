@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "attributes/AttributeDatabase.hpp"
@@ -15,6 +16,7 @@
 #include "platform/host/Host.hpp"
 #include "platform/host/HostLimits.hpp"
 #include "platform/host/HostSlot.hpp"
+#include "support/CreateProblem.hpp"
 #include "support/ErrorCodeText.hpp"
 #include "support/TextConversion.hpp"
 
@@ -24,13 +26,27 @@ namespace {
 
 using platform::AttributeType;
 
+// Where the applier's problem lines go: its error stream, and the sink when there is one.
+struct Reports {
+    std::ostream& errors;
+    valkor::CreateProblemSink* sink;
+
+    void Tell(valkor::CreateProblemKind kind, std::string line,
+              std::vector<std::string> ids) const {
+        valkor::ReportCreateProblem(errors, sink, {kind, std::move(line), std::move(ids)});
+    }
+};
+
 // The project index of a model attribute (null: the attribute file lacks it) found as `name`.
 std::int16_t ProjectIndexOf(const valkor::ac::Attribute* attribute, const std::wstring& name,
-                            AttributeType type, std::ostream& errors) {
+                            AttributeType type, const Reports& reports) {
+    const std::string utf8 = valkor::ToUtf8(name);
     if (attribute == nullptr) {
         if (!name.empty()) {
-            errors << "Could not find reference for: " << valkor::ToUtf8(name)
-                   << "! (could be name mismatch or lacking attribute)" << std::endl;
+            reports.Tell(valkor::CreateProblemKind::ReferenceNotFound,
+                         "Could not find reference for: " + utf8 +
+                             "! (could be name mismatch or lacking attribute)",
+                         {utf8});
         }
         return -1;
     }
@@ -41,8 +57,9 @@ std::int16_t ProjectIndexOf(const valkor::ac::Attribute* attribute, const std::w
     const std::int16_t index =
         platform::CurrentHost().SearchAttribute(&header) == NoError ? header.index : -1;
     if (index < 1) {
-        errors << "Could not find index of " << valkor::ToUtf8(name)
-               << "! (not imported to AC plan correctly?)" << std::endl;
+        reports.Tell(valkor::CreateProblemKind::IndexNotFound,
+                     "Could not find index of " + utf8 + "! (not imported to AC plan correctly?)",
+                     {utf8});
     }
     return index;
 }
@@ -52,22 +69,25 @@ template <class Found>
 std::int16_t LookUpIn(
     const valkor::ac::AttributeDatabase* attributes,
     std::shared_ptr<Found> (valkor::ac::AttributeDatabase::*find)(const std::wstring&) const,
-    const std::wstring& name, AttributeType type, std::ostream& errors) {
+    const std::wstring& name, AttributeType type, const Reports& reports) {
     const std::shared_ptr<Found> found = attributes ? (attributes->*find)(name) : nullptr;
-    return ProjectIndexOf(found.get(), name, type, errors);
+    return ProjectIndexOf(found.get(), name, type, reports);
 }
 
 // One line for the host call that a setter of the tool saw refused, so that a tool left unset is
 // never taken for a set one.
-void TellRefusal(std::ostream& errors, const char* tool, const ToolDefaultsResult& result) {
+void TellRefusal(const Reports& reports, const std::string& tool,
+                 const ToolDefaultsResult& result) {
     if (result.refused.operation != nullptr) {
-        errors << "Could not set the " << tool << " tool's defaults: " << result.refused.operation
-               << " failed (" << valkor::ErrorCodeText(result.refused.code) << ")" << std::endl;
+        reports.Tell(valkor::CreateProblemKind::HostRefusedToolCall,
+                     "Could not set the " + tool + " tool's defaults: " + result.refused.operation +
+                         " failed (" + valkor::ErrorCodeText(result.refused.code) + ")",
+                     {tool, result.refused.operation});
     }
 }
 
 // Sets the tool's defaults as the plan says, when it can be set.
-void CarryOut(const ToolPlan& plan, std::ostream& errors) {
+void CarryOut(const ToolPlan& plan, const Reports& reports) {
     if (!plan.Settable()) {
         return;
     }
@@ -100,7 +120,7 @@ void CarryOut(const ToolPlan& plan, std::ostream& errors) {
         default:
             return;
     }
-    TellRefusal(errors, std::string(VariationUsageToken(plan.usage)).c_str(), result);
+    TellRefusal(reports, std::string(VariationUsageToken(plan.usage)), result);
 }
 
 }  // namespace
@@ -138,27 +158,27 @@ void ApplyVariationUsage::VisitSkylight(const ProductVariation& variation, int s
 
 void ApplyVariationUsage::Apply(const ProductVariation& variation, int usage, int symbol2DMode) {
     lastPlan = PlanToolDefaults(variation, usage, symbol2DMode, *this);
-    CarryOut(lastPlan, ErrorStream());
+    CarryOut(lastPlan, {ErrorStream(), problems});
 }
 
 std::int16_t ApplyVariationUsage::LookUpFillIndex(const std::wstring& name) {
     return LookUpIn(attributes, &valkor::ac::AttributeDatabase::FindFill, name, AttributeType::Fill,
-                    ErrorStream());
+                    {ErrorStream(), problems});
 }
 
 std::int16_t ApplyVariationUsage::LookUpSurfaceMaterialIndex(const std::wstring& name) {
     return LookUpIn(attributes, &valkor::ac::AttributeDatabase::FindSurfaceMaterial, name,
-                    AttributeType::SurfaceMaterial, ErrorStream());
+                    AttributeType::SurfaceMaterial, {ErrorStream(), problems});
 }
 
 std::int16_t ApplyVariationUsage::LookUpBuildingMaterialIndex(const std::wstring& name) {
     return LookUpIn(attributes, &valkor::ac::AttributeDatabase::FindBuildingMaterial, name,
-                    AttributeType::BuildingMaterial, ErrorStream());
+                    AttributeType::BuildingMaterial, {ErrorStream(), problems});
 }
 
 std::int16_t ApplyVariationUsage::LookUpCompositeIndex(const std::wstring& name) {
     return LookUpIn(attributes, &valkor::ac::AttributeDatabase::FindComposite, name,
-                    AttributeType::Composite, ErrorStream());
+                    AttributeType::Composite, {ErrorStream(), problems});
 }
 
 std::int16_t ApplyVariationUsage::LookUpFirstCompositeIndex(const ProductVariation& variation) {
@@ -168,9 +188,13 @@ std::int16_t ApplyVariationUsage::LookUpFirstCompositeIndex(const ProductVariati
 
 std::int32_t ApplyVariationUsage::LibraryPartIndex(const std::wstring& name) {
     if (name.size() > platform::LongestLibraryPartNameUnits) {
-        ErrorStream() << "Library part name too long for the host (at most "
-                      << platform::LongestLibraryPartNameUnits
-                      << " UTF-16 units): " << valkor::ToUtf8(name) << std::endl;
+        const std::string utf8 = valkor::ToUtf8(name);
+        valkor::ReportCreateProblem(
+            ErrorStream(), problems,
+            {valkor::CreateProblemKind::LibraryPartNameTooLong,
+             "Library part name too long for the host (at most " +
+                 std::to_string(platform::LongestLibraryPartNameUnits) + " UTF-16 units): " + utf8,
+             {utf8}});
         return 0;
     }
     auto part = ZeroFilled<API_LibraryPartRecord>();

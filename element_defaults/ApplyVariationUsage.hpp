@@ -7,6 +7,10 @@
 #include "catalogue/VariationUsageImplementation.hpp"
 #include "support/HasErrorStream.hpp"
 
+namespace valkor {
+class CreateProblemSink;
+}  // namespace valkor
+
 namespace valkor::ac {
 class AttributeDatabase;
 }  // namespace valkor::ac
@@ -62,11 +66,17 @@ public:
     // and carried out; an empty plan before the first.
     const ToolPlan& LastPlan() const { return lastPlan; }
 
+    // Also receives, as a record, each line written to the error stream from here on; null (the
+    // default): none. Not owned.
+    void SetProblemSink(valkor::CreateProblemSink* sink) { problems = sink; }
+    valkor::CreateProblemSink* ProblemSink() const { return problems; }
+
 private:
     void Apply(const ProductVariation& variation, int usage, int symbol2DMode);
 
     const valkor::ac::AttributeDatabase* attributes;
     ToolPlan lastPlan;
+    valkor::CreateProblemSink* problems = nullptr;
 };
 
 }  // namespace brenk

@@ -46,6 +46,8 @@ public:
     // Where the load's problems go as records besides the error stream; not owned, may be null,
     // and must outlive the load.
     void SetProblemSink(LoadProblemSink* sink) { problemSink = sink; }
+    // Whether records go anywhere: a problem without a line need not be made otherwise.
+    bool HasProblemSink() const { return problemSink != nullptr; }
     // Told of every number the load reads; not owned, may be null, and must outlive the load.
     void SetValueObserver(importers::ValueObserver* observer) { valueObserver = observer; }
     importers::ValueObserver* GetValueObserver() const { return valueObserver; }

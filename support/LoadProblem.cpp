@@ -5,7 +5,9 @@
 namespace valkor {
 
 void ReportLoadProblem(std::ostream& errors, LoadProblemSink* sink, LoadProblem problem) {
-    errors << problem.line << std::endl;
+    if (problem.kind != LoadProblemKind::UnresolvedReference) {
+        errors << problem.line << std::endl;
+    }
     if (sink != nullptr) {
         sink->Report(std::move(problem));
     }

@@ -23,6 +23,10 @@ enum class LoadProblemKind {
     InconsistentReferences,  // a family, product or variation linked under a second parent
     MissingAttribute,        // a name a variation's resources give that the attribute file lacks
     UnboundSurfaceMaterial,  // a variation's surface material without its 2D fill
+    // A reference by index of 1 or more that names no attribute of its kind, left empty; the
+    // add-on says nothing of it, so it has no line. `element` is the reference's element,
+    // `field` its path below the attribute's, `ids` the attribute's name and the index.
+    UnresolvedReference,
 };
 
 // One problem as a record, beside the line that goes to the error stream.
@@ -54,8 +58,9 @@ protected:
     ~LoadProblemSink() = default;
 };
 
-// Writes the problem's line and std::endl to `errors`, then hands the record to `sink` when
-// there is one, so that the text and the records cannot say different things.
+// Writes the problem's line and std::endl to `errors` (nothing for an UnresolvedReference), then
+// hands the record to `sink` when there is one, so that the text and the records cannot say
+// different things.
 void ReportLoadProblem(std::ostream& errors, LoadProblemSink* sink, LoadProblem problem);
 
 // A sink that keeps every record, in order.

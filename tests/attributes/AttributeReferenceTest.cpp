@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "attributes/AttributeDatabase.hpp"
+#include "attributes/LoadAttributeDatabase.hpp"
+#include "support/LoadProblem.hpp"
+#include "support/ParsedXmlFile.hpp"
 #include "support/TextConversion.hpp"
 #include "tests/attributes/AttributeXml.hpp"
 
@@ -69,6 +74,36 @@ TEST(AttributeReferences, ResolveWithinTheirCategoryAndStayEmptySilentlyOtherwis
         Load(File(kFills + kSurfaces + kBuildingMaterials + kComposites));
     ExpectReferencesResolved(database);
     EXPECT_EQ(database.ErrorText(), "\n");
+}
+
+// The add-on passes over a dangling reference without a line; a reader of the records still
+// learns where it is. An index below 1 is no reference.
+TEST(AttributeReferences, ADanglingReferenceIsARecordWithoutALine) {
+    const ParsedXmlFile file("attributes.xml",
+                             File(kFills + kSurfaces + kBuildingMaterials + kComposites));
+    LoadProblemList records;
+    const AttributeDatabase database = LoadAttributeDatabase(file, &records);
+    EXPECT_EQ(database.ErrorText(), "\n");
+
+    struct Expected {
+        std::string field;
+        std::string element;
+        std::vector<std::string> ids;
+    };
+    const std::vector<Expected> expected = {
+        {"FillIndex", "FillIndex", {"M3", "99"}},
+        {"CutMaterial", "CutMaterial", {"B3", "99"}},
+        {"Skin/BuildingMaterialIndex", "BuildingMaterialIndex", {"C1", "7"}}};
+    ASSERT_EQ(records.All().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const LoadProblem& record = records.All()[i];
+        EXPECT_EQ(record.kind, LoadProblemKind::UnresolvedReference);
+        EXPECT_EQ(record.line, "");
+        EXPECT_EQ(record.field, expected[i].field);
+        EXPECT_STREQ(record.element.name(), expected[i].element.c_str());
+        EXPECT_EQ(record.element.text().as_int(), std::stoi(expected[i].ids[1]));
+        EXPECT_EQ(record.ids, expected[i].ids);
+    }
 }
 
 TEST(AttributeReferences, GroupOrderInTheFileDoesNotMatter) {

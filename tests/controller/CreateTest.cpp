@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "catalogue/VariationUsage.hpp"
+#include "controller/CreateSelection.hpp"
+#include "element_defaults/ApplyVariationUsage.hpp"
 #include "platform/host/ElementRecords.hpp"
 #include "platform/host/UniString.hpp"
 #include "platform/simulator/HostCallLog.hpp"
 #include "platform/simulator/SimulatedProject.hpp"
+#include "support/CreateProblem.hpp"
 #include "tests/controller/ControllerFixture.hpp"
 
 namespace bpm::testing {
@@ -165,6 +170,71 @@ INSTANTIATE_TEST_SUITE_P(
                       SymbolCase{"BitmapNotAllowed", L"V30c", false, true, 0, false},
                       SymbolCase{"EmptySymbol", L"V30a", false, false, 0, false}),
     [](const ::testing::TestParamInfo<SymbolCase>& info) { return info.param.name; });
+
+struct RecordCase {
+    const char* name;
+    const wchar_t* product;                // of the first category
+    std::optional<HostOperation> failing;  // refused once, with ErrTableFull
+    std::vector<valkor::CreateProblemKind> kinds;
+    std::vector<std::string> firstIds;
+};
+
+void PrintTo(const RecordCase& record, std::ostream* out) {
+    *out << record.name;
+}
+
+class CreateRecordTest : public CreateTest, public ::testing::WithParamInterface<RecordCase> {};
+
+// The records say line for line what the report says, so that a reader may go by the kind.
+TEST_P(CreateRecordTest, EachReportLineIsARecordOfItsKind) {
+    const RecordCase& record = GetParam();
+    controller->SelectCategory(0);
+    controller->SelectProduct(ProductNamed(record.product));
+    if (record.failing) {
+        host.Log().FailNext(*record.failing, platform::ErrTableFull);
+    }
+    ApplyVariationUsage applier(&controller->GetAttributes());
+    valkor::CreateProblemList own;
+    applier.SetProblemSink(&own);
+    std::ostringstream missingNames;
+    std::ostringstream report;
+    valkor::CreateProblemList problems;
+    CreateSelection(*controller->GetVariation(), *controller->GetUsage(), 0,
+                    controller->GetAttributes(), missingNames, applier, report, &problems);
+
+    std::string lines;
+    std::vector<valkor::CreateProblemKind> kinds;
+    for (const valkor::CreateProblem& problem : problems.All()) {
+        lines += problem.line + "\n";
+        kinds.push_back(problem.kind);
+    }
+    EXPECT_EQ(lines, report.str());
+    EXPECT_EQ(kinds, record.kinds);
+    if (!problems.All().empty()) {
+        EXPECT_EQ(problems.All().front().ids, record.firstIds);
+    }
+    EXPECT_TRUE(own.All().empty()) << "the create's sink stands in for the applier's";
+    EXPECT_EQ(applier.ProblemSink(), &own);
+}
+
+using enum valkor::CreateProblemKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, CreateRecordTest,
+    ::testing::Values(
+        RecordCase{"Clean", L"P30", std::nullopt, {}, {}},
+        RecordCase{"MissingReference", L"P38", std::nullopt, {ReferenceNotFound}, {"Hiányzó"}},
+        RecordCase{"RefusedToolCall",
+                   L"P30",
+                   HostOperation::ChangeElementDefaults,
+                   {HostRefusedToolCall},
+                   {"wall", "ChangeElementDefaults"}},
+        RecordCase{"RefusedAttribute",
+                   L"P30",
+                   HostOperation::CreateAttribute,
+                   {HostRefusedAttribute},
+                   {"Vonalas"}}),
+    [](const ::testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace bpm::testing

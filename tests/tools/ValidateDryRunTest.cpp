@@ -109,6 +109,8 @@ TEST(ValidateDryRun, ReportLinesToolsLeftUnsetAndRefusedAttributesAreFindings) {
     EXPECT_TRUE(AnyContains(lines, "the wall tool's defaults were not set"));
     EXPECT_TRUE(AnyContains(lines, "the slab tool's defaults were not set"));
     EXPECT_TRUE(AnyContains(lines, "the host refused CreateAttribute(type=fill name=) -> "));
+    EXPECT_FALSE(AnyContains(lines, "the report says: Host refused to "))
+        << "the host's log alone tells of a refusal";
 }
 
 TEST(ValidateDryRun, TwoAttributesOfOneNameInOneCreateOverwriteEachOther) {

@@ -67,6 +67,11 @@ Catalogue::Catalogue(const std::string& folder, bool concurrently, const Attribu
     valkor::ac::AttributeDatabase loadedAttributes = valkor::ac::LoadAttributeDatabase(
         attributeFile->Parsed(), &attributeProblems, &attributePlaces, &attributeValues);
     attributes = ElementsOf(loadedAttributes, attributePlaces);
+    for (const valkor::LoadProblem& problem : attributeProblems.All()) {
+        if (problem.kind == valkor::LoadProblemKind::UnresolvedReference) {
+            attributes.unresolved.push_back(&problem);
+        }
+    }
     for (const FillElement& fill : attributes.fills) {
         attributeOwners.emplace(fill.node.internal_object(), fill.node.attribute("Name").value());
     }
@@ -125,7 +130,10 @@ std::vector<const valkor::LoadProblem*> Catalogue::CheckProblems() const {
         return problem.kind == valkor::LoadProblemKind::MissingAttribute;
     };
     const auto all = [](const valkor::LoadProblem&) { return true; };
-    add(attributeProblems, all);
+    // References that name nothing have no line of check's; the reference check tells them.
+    add(attributeProblems, [](const valkor::LoadProblem& problem) {
+        return problem.kind != valkor::LoadProblemKind::UnresolvedReference;
+    });
     add(startupProblems, missing);
     add(productProblems, all);
     add(startupProblems,

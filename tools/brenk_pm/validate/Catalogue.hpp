@@ -42,6 +42,8 @@ struct AttributeElements {
     std::vector<pugi::xml_node> surfaces;
     std::vector<pugi::xml_node> buildingMaterials;
     std::vector<pugi::xml_node> composites;
+    // The loader's references that name no attribute, in the order it read them.
+    std::vector<const valkor::LoadProblem*> unresolved;
 };
 
 // The attributes a loaded variation names, as the add-on's look-ups by name find them in the

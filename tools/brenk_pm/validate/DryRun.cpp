@@ -22,6 +22,7 @@
 #include "platform/host/Host.hpp"
 #include "platform/host/HostSlot.hpp"
 #include "platform/simulator/SimulatedArchiCAD.hpp"
+#include "support/CreateProblem.hpp"
 #include "support/TextConversion.hpp"
 #include "tools/brenk_pm/validate/LibraryParts.hpp"
 #include "tools/brenk_pm/validate/Progress.hpp"
@@ -87,6 +88,16 @@ void ReadHost(const platform::SimulatedArchiCAD& host, bool toolExpected, int us
     }
 }
 
+// A report line as findings, one per line of its text (a name may hold a line break).
+void SayLines(const std::string& text, std::vector<std::string>& texts) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) {
+            texts.push_back("the report says: " + line);
+        }
+    }
+}
+
 class Worker {
 public:
     explicit Worker(const Catalogue& catalogue)
@@ -127,13 +138,14 @@ private:
             // Names the attribute file lacks are check lines already.
             std::ostringstream missingNames;
             ApplyVariationUsage applier(&attributes);
-            CreateSelection(variation, usage, mode, attributes, missingNames, applier, report);
-            std::istringstream lines(report.str());
-            for (std::string line; std::getline(lines, line);) {
+            valkor::CreateProblemList problems;
+            CreateSelection(variation, usage, mode, attributes, missingNames, applier, report,
+                            &problems);
+            for (const valkor::CreateProblem& problem : problems.All()) {
                 // The host's log speaks for the attributes and the tool calls it refused.
-                if (!line.empty() && !line.starts_with("Host refused to ") &&
-                    !line.starts_with("Could not set the ")) {
-                    texts.push_back("the report says: " + line);
+                if (problem.kind != valkor::CreateProblemKind::HostRefusedAttribute &&
+                    problem.kind != valkor::CreateProblemKind::HostRefusedToolCall) {
+                    SayLines(problem.line, texts);
                 }
             }
             // A tool that by design has nothing to set (a fill without a 2D symbol) stays unset.
