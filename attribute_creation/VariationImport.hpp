@@ -4,9 +4,7 @@
 
 #include <ostream>
 
-namespace valkor {
-class CreateProblemSink;
-}  // namespace valkor
+#include "support/CreateProblem.hpp"
 
 namespace valkor::ac {
 class AttributeDatabase;

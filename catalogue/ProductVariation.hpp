@@ -10,10 +10,7 @@
 #include "catalogue/Product.hpp"
 #include "catalogue/ProductDBElement.hpp"
 #include "support/HasParent.hpp"
-
-namespace valkor {
-class LoadProblemSink;
-}
+#include "support/LoadProblem.hpp"
 
 namespace valkor::ac {
 class Attribute;

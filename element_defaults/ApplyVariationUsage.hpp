@@ -5,11 +5,8 @@
 
 #include "catalogue/ToolNeeds.hpp"
 #include "catalogue/VariationUsageImplementation.hpp"
+#include "support/CreateProblem.hpp"
 #include "support/HasErrorStream.hpp"
-
-namespace valkor {
-class CreateProblemSink;
-}  // namespace valkor
 
 namespace valkor::ac {
 class AttributeDatabase;

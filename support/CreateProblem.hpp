@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/ProblemSink.hpp"
+
 namespace valkor {
 
 // What a problem line of a create (its attribute import, then the tool's defaults) is about.
@@ -24,31 +26,13 @@ struct CreateProblem {
     std::vector<std::string> ids;  // the names involved (attribute, library part, tool), UTF-8
 };
 
-// Takes the records of one or more creates, in the order their lines are written. Optional
-// everywhere: without one, only the report learns of a problem.
-class CreateProblemSink {
-public:
-    virtual void Report(CreateProblem problem) = 0;
-
-protected:
-    CreateProblemSink() = default;
-    CreateProblemSink(const CreateProblemSink&) = default;
-    CreateProblemSink& operator=(const CreateProblemSink&) = default;
-    ~CreateProblemSink() = default;
-};
+// Takes the records of one or more creates.
+using CreateProblemSink = ProblemSink<CreateProblem>;
 
 // Writes the problem's line and std::endl to `report`, then hands the record to `sink` when
 // there is one.
 void ReportCreateProblem(std::ostream& report, CreateProblemSink* sink, CreateProblem problem);
 
-// A sink that keeps every record, in order.
-class CreateProblemList final : public CreateProblemSink {
-public:
-    void Report(CreateProblem problem) override { problems.push_back(std::move(problem)); }
-    const std::vector<CreateProblem>& All() const { return problems; }
-
-private:
-    std::vector<CreateProblem> problems;
-};
+using CreateProblemList = ProblemList<CreateProblem>;
 
 }  // namespace valkor

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/ProblemSink.hpp"
+
 namespace valkor {
 
 // What a problem that a load or the start-up reports is about.
@@ -45,32 +47,14 @@ struct LoadProblem {
     std::vector<std::string> ids;  // the identifiers involved, UTF-8
 };
 
-// Takes the records of one load or start-up, in the order their lines are written. Optional
-// everywhere: without one, only the error stream learns of a problem.
-class LoadProblemSink {
-public:
-    virtual void Report(LoadProblem problem) = 0;
-
-protected:
-    LoadProblemSink() = default;
-    LoadProblemSink(const LoadProblemSink&) = default;
-    LoadProblemSink& operator=(const LoadProblemSink&) = default;
-    ~LoadProblemSink() = default;
-};
+// Takes the records of one load or start-up.
+using LoadProblemSink = ProblemSink<LoadProblem>;
 
 // Writes the problem's line and std::endl to `errors` (nothing for an UnresolvedReference), then
 // hands the record to `sink` when there is one, so that the text and the records cannot say
 // different things.
 void ReportLoadProblem(std::ostream& errors, LoadProblemSink* sink, LoadProblem problem);
 
-// A sink that keeps every record, in order.
-class LoadProblemList final : public LoadProblemSink {
-public:
-    void Report(LoadProblem problem) override { problems.push_back(std::move(problem)); }
-    const std::vector<LoadProblem>& All() const { return problems; }
-
-private:
-    std::vector<LoadProblem> problems;
-};
+using LoadProblemList = ProblemList<LoadProblem>;
 
 }  // namespace valkor
