@@ -7,9 +7,6 @@ namespace valkor::icons {
 
 namespace {
 
-constexpr std::string_view kPngSignature("\x89PNG\r\n\x1A\n", 8);
-constexpr std::string_view kJpegStart("\xFF\xD8", 2);
-
 unsigned Byte(std::string_view bytes, std::size_t at) {
     return static_cast<unsigned char>(bytes[at]);
 }
@@ -24,8 +21,8 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
 
 std::optional<ImageSize> PngSize(std::string_view bytes) {
     // The signature, then IHDR first: its length (13), its type, width and height.
-    constexpr std::size_t kChunk = kPngSignature.size();
-    if (!bytes.starts_with(kPngSignature) || bytes.size() < kChunk + 16 ||
+    constexpr std::size_t kChunk = PngSignature.size();
+    if (!bytes.starts_with(PngSignature) || bytes.size() < kChunk + 16 ||
         BigEndian(bytes, kChunk, 4) != 13 || bytes.substr(kChunk + 4, 4) != "IHDR") {
         return std::nullopt;
     }
@@ -37,10 +34,10 @@ bool IsFrameMarker(unsigned marker) {
 }
 
 std::optional<ImageSize> JpegSize(std::string_view bytes) {
-    if (!bytes.starts_with(kJpegStart)) {
+    if (!bytes.starts_with(JpegStart)) {
         return std::nullopt;
     }
-    std::size_t at = kJpegStart.size();
+    std::size_t at = JpegStart.size();
     while (at < bytes.size()) {
         // A decoder skips whatever stands before the next marker, and the fill bytes before it.
         while (at < bytes.size() && Byte(bytes, at) != 0xFF) {
@@ -103,7 +100,7 @@ std::optional<ImageSize> ReadImageSize(std::string_view bytes, ImageFormat forma
         case ImageFormat::ByContent:
             break;
     }
-    if (bytes.starts_with(kPngSignature)) {
+    if (bytes.starts_with(PngSignature)) {
         return PngSize(bytes);
     }
     return JpegSize(bytes);

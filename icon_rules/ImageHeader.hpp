@@ -10,6 +10,10 @@ namespace valkor::icons {
 // letter case is PNG, in ".jpg" or ".jpeg" JPEG; anything else is told by its content.
 enum class ImageFormat { Png, Jpeg, ByContent };
 
+// How each format's bytes begin.
+inline constexpr std::string_view PngSignature("\x89PNG\r\n\x1A\n", 8);
+inline constexpr std::string_view JpegStart("\xFF\xD8", 2);
+
 ImageFormat FormatOfName(std::string_view fileName);
 
 struct ImageSize {

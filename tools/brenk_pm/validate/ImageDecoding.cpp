@@ -17,9 +17,6 @@ namespace brenk::validate {
 
 namespace {
 
-constexpr std::string_view kPngSignature("\x89PNG\r\n\x1A\n", 8);
-constexpr std::string_view kJpegStart("\xFF\xD8", 2);
-
 std::string SizeText(const valkor::icons::ImageSize& size) {
     return std::to_string(size.width) + " × " + std::to_string(size.height);
 }
@@ -118,7 +115,7 @@ std::string ChecksumFault(std::string_view message) {
 
 std::optional<std::string> PngFault(std::string_view bytes,
                                     const std::optional<valkor::icons::ImageSize>& header) {
-    if (!bytes.starts_with(kPngSignature)) {
+    if (!bytes.starts_with(valkor::icons::PngSignature)) {
         return "it does not begin with the PNG signature";
     }
     PngRead read;
@@ -226,7 +223,7 @@ bool DecodeJpeg(std::string_view bytes, JpegRead& read) {
 
 std::optional<std::string> JpegFault(std::string_view bytes,
                                      const std::optional<valkor::icons::ImageSize>& header) {
-    if (bytes.size() < 4 || !bytes.starts_with(kJpegStart)) {
+    if (bytes.size() < 4 || !bytes.starts_with(valkor::icons::JpegStart)) {
         return std::string("it does not begin with the JPEG start marker");
     }
     JpegRead read;
@@ -267,9 +264,9 @@ std::optional<std::string> ImageFault(std::string_view bytes, ImageFormat format
         return std::string("it is empty");
     }
     if (format == ImageFormat::ByContent) {
-        if (bytes.starts_with(kPngSignature)) {
+        if (bytes.starts_with(valkor::icons::PngSignature)) {
             format = ImageFormat::Png;
-        } else if (bytes.starts_with(kJpegStart)) {
+        } else if (bytes.starts_with(valkor::icons::JpegStart)) {
             format = ImageFormat::Jpeg;
         } else if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a") ||
                    (bytes.starts_with("BM") && bytes.size() >= 26)) {
