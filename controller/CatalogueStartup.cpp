@@ -6,6 +6,7 @@
 
 #include "attributes/LoadAttributeDatabase.hpp"
 #include "catalogue/ProductDBLoader.hpp"
+#include "controller/ProductDBLoad.hpp"
 #include "interop/AddOnPaths.hpp"
 
 namespace brenk {
@@ -31,10 +32,27 @@ void CheckAndBindCatalogue(ProductDB& productDB, valkor::ac::AttributeDatabase& 
 
 }  // namespace
 
+struct CatalogueStartup::LoadedFiles {
+    // The two files load side by side, but what comes out is in the order of one after the
+    // other: the attribute file's failure before anything of the product file's.
+    static LoadedFiles Of(const std::string& dataFolder) {
+        const std::string attributePath =
+            valkor::ac::interop::DataFilePath(dataFolder, kAttributeFileName);
+        ProductDBLoad products(valkor::ac::interop::DataFilePath(dataFolder, kProductDBFileName));
+        valkor::ac::AttributeDatabase loadedAttributes =
+            valkor::ac::LoadAttributeDatabase(attributePath);
+        return {std::move(loadedAttributes), products.Take()};
+    }
+
+    valkor::ac::AttributeDatabase attributes;
+    ProductDB productDB;
+};
+
 CatalogueStartup::CatalogueStartup(const std::string& dataFolder)
-    : attributes(valkor::ac::LoadAttributeDatabase(
-          valkor::ac::interop::DataFilePath(dataFolder, kAttributeFileName))),
-      productDB(LoadProductDB(valkor::ac::interop::DataFilePath(dataFolder, kProductDBFileName))) {
+    : CatalogueStartup(LoadedFiles::Of(dataFolder)) {}
+
+CatalogueStartup::CatalogueStartup(LoadedFiles&& loaded)
+    : attributes(std::move(loaded.attributes)), productDB(std::move(loaded.productDB)) {
     CheckAndBindCatalogue(productDB, attributes, *this);
 }
 

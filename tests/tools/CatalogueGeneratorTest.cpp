@@ -95,6 +95,29 @@ TEST(CatalogueGenerator, ScaledCataloguesHaveExactlyTheTargetAndStayClean) {
     }
 }
 
+// The attribute file can be cut to a few copies while the product file keeps its size: the later
+// copies name the attributes of an earlier one, so the catalogue stays clean.
+TEST(CatalogueGenerator, FewerAttributeCopiesShrinkOnlyTheAttributeFile) {
+    const std::size_t target = 5000;
+    const CatalogueText full = GenerateCatalogue({target});
+    const CatalogueReport fullReport = Check(full);
+    const CatalogueReport sample = Check(GenerateCatalogue({}));
+    for (const std::size_t copies : {std::size_t{1}, std::size_t{3}}) {
+        SCOPED_TRACE(copies);
+        const CatalogueText cut = GenerateCatalogue({target, copies});
+        const CatalogueReport report = Check(cut);
+        EXPECT_THAT(report.problems, IsEmpty());
+        EXPECT_EQ(report.variations, target);
+        EXPECT_EQ(report.products, fullReport.products);
+        EXPECT_EQ(report.composites, copies * sample.composites);
+        EXPECT_EQ(report.surfaces, copies * sample.surfaces);
+        EXPECT_NEAR(static_cast<double>(cut.productFile.size()),
+                    static_cast<double>(full.productFile.size()), full.productFile.size() * 0.02);
+    }
+    // More copies than the products have is the same as none asked.
+    EXPECT_EQ(GenerateCatalogue({target, 1000}).attributeFile, full.attributeFile);
+}
+
 TEST(CatalogueGenerator, FilesGrowInProportionToTheVariations) {
     const std::size_t smaller = 2000;
     const std::size_t larger = 6000;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +22,7 @@
 #include "support/TextConversion.hpp"
 #include "tools/brenk_pm/CommandFiles.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
+#include "tools/brenk_pm/ProcessLifetime.hpp"
 #include "tools/brenk_pm/SimulatedAddOnHost.hpp"
 
 namespace brenk::tools {
@@ -148,7 +150,9 @@ int RunCreate(const CreateRequest& request) {
     SimulatedAddOnHost addOnHost(request.dataFolder, request.projectFile);
     platform::SimulatedArchiCAD& host = addOnHost.Host();
 
-    ApplicationController controller(request.dataFolder);
+    // Kept to the end of the process: nothing needs the catalogue's teardown.
+    ApplicationController& controller =
+        KeepUntilExit(std::make_unique<ApplicationController>(request.dataFolder));
     Select(controller, request);
     const SymbolFlags flags = FlagsOf(ChosenSymbol(request.symbol, *controller.GetVariation()));
     controller.Create(flags.vectorChosen, flags.bitmapChosen);

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "tools/brenk_pm/CreateCommand.hpp"
 #include "tools/brenk_pm/DataFolder.hpp"
 #include "tools/brenk_pm/GuiCommands.hpp"
+#include "tools/brenk_pm/ProcessLifetime.hpp"
 #include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
 namespace {
@@ -22,16 +24,19 @@ namespace {
 using namespace brenk::tools;
 
 // Output is built completely before anything is written, so that a failing load leaves
-// standard output empty.
+// standard output empty. The catalogue is kept to the end of the process: nothing needs its
+// teardown.
 int Check(const std::string& dataFolder) {
-    const brenk::CatalogueStartup catalogue(dataFolder);
+    const brenk::CatalogueStartup& catalogue =
+        KeepUntilExit(std::make_unique<brenk::CatalogueStartup>(dataFolder));
     const std::string errors = catalogue.ErrorText();
     std::cout << errors << std::flush;
     return StatusOfErrorText(errors);
 }
 
 int Dump(const std::string& dataFolder) {
-    const brenk::CatalogueStartup catalogue(dataFolder);
+    const brenk::CatalogueStartup& catalogue =
+        KeepUntilExit(std::make_unique<brenk::CatalogueStartup>(dataFolder));
     const std::string errors = catalogue.ErrorText();
     const std::string document =
         CatalogueToJson(catalogue, errors)

@@ -193,7 +193,7 @@ void WriteGroup(XmlWriter& out, const char* type, const std::vector<Entry>& entr
     out.Open("Attributes");
     out.Attribute("Type", type);
     out.Close();
-    for (std::size_t copy = 0; copy < plan.copies; ++copy) {
+    for (std::size_t copy = 0; copy < plan.attributeCopies; ++copy) {
         CopyWriter writer(attributes, plan, out, copy);
         int position = 0;
         for (const Entry& entry : entries) {

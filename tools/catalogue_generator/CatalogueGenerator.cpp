@@ -15,7 +15,8 @@ namespace brenk::generator {
 namespace {
 
 ReplicaPlan PlanFor(const GeneratorOptions& options) {
-    return ReplicaPlan::For(options.variations, sample::Sample().catalogue.variations.size());
+    return ReplicaPlan::For(options.variations, sample::Sample().catalogue.variations.size(),
+                            options.attributeCopies);
 }
 
 template <typename Write>

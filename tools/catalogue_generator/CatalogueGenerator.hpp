@@ -19,6 +19,10 @@ struct GeneratorOptions {
     // the sample first, then numbered copies of it (ids and attribute names get a suffix), the
     // last copy cut short; the attribute file grows with every copy.
     std::size_t variations = 0;
+    // How many of those copies the attribute file holds; 0 (the default) one per copy. Fewer
+    // make a smaller attribute file beside the same product file: a copy past them names the
+    // attributes of copy (copy modulo attributeCopies), so every name still resolves.
+    std::size_t attributeCopies = 0;
 };
 
 // Both files of one catalogue as UTF-8 text.

@@ -33,8 +33,13 @@ void WriteName(XmlWriter& out, const char* element, const std::string& name,
 
 class CopyWriter {
 public:
-    CopyWriter(const Catalogue& catalogue, XmlWriter& out, std::size_t copy)
-        : catalogue(catalogue), out(out), idSuffix(IdSuffix(copy)), nameSuffix(NameSuffix(copy)) {}
+    CopyWriter(const Catalogue& catalogue, const ReplicaPlan& plan, XmlWriter& out,
+               std::size_t copy)
+        : catalogue(catalogue),
+          out(out),
+          idSuffix(IdSuffix(copy)),
+          nameSuffix(NameSuffix(copy)),
+          attributeSuffix(NameSuffix(plan.AttributeCopyOf(copy))) {}
 
     void Family(const FamilySpec& family) {
         out.Open("Family");
@@ -79,15 +84,15 @@ public:
         out.Start("AttributeResources");
         // Library parts are shared by every copy: a library holds each part once.
         WriteName(out, "gsmObject", variation.gsmObject, {});
-        WriteName(out, "fill2d", variation.fill2D, nameSuffix);
-        WriteName(out, "bitmap2d", variation.bitmap2D, nameSuffix);
+        WriteName(out, "fill2d", variation.fill2D, attributeSuffix);
+        WriteName(out, "bitmap2d", variation.bitmap2D, attributeSuffix);
         if (variation.composites.empty()) {
             out.Leaf("composite", kNone);
         } else {
-            out.LeafList("composite", variation.composites, ',', nameSuffix);
+            out.LeafList("composite", variation.composites, ',', attributeSuffix);
         }
-        WriteName(out, "buildingMaterial", variation.buildingMaterial, nameSuffix);
-        WriteName(out, "surfaceMaterial", variation.surfaceMaterial, nameSuffix);
+        WriteName(out, "buildingMaterial", variation.buildingMaterial, attributeSuffix);
+        WriteName(out, "surfaceMaterial", variation.surfaceMaterial, attributeSuffix);
         out.End("AttributeResources");
         out.End("ProductVariation");
     }
@@ -103,6 +108,8 @@ private:
     XmlWriter& out;
     std::string idSuffix;
     std::string nameSuffix;
+    // Of the attribute names a variation refers to.
+    std::string attributeSuffix;
 };
 
 // Which families and products the first `count` variations reach.
@@ -129,7 +136,7 @@ void WriteSection(XmlWriter& out, const char* section, const std::vector<Entry>&
     out.Start(section);
     for (std::size_t copy = 0; copy < plan.copies; ++copy) {
         const Reach reach = ReachOf(catalogue, plan.VariationsOf(copy));
-        CopyWriter writer(catalogue, out, copy);
+        CopyWriter writer(catalogue, plan, out, copy);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if ((reach.*reached)[i]) {
                 (writer.*write)(entries[i]);
@@ -161,7 +168,7 @@ void WriteProductFile(const Catalogue& catalogue, const ReplicaPlan& plan, XmlWr
                  &CopyWriter::Product);
     out.Start("Variations");
     for (std::size_t copy = 0; copy < plan.copies; ++copy) {
-        CopyWriter writer(catalogue, out, copy);
+        CopyWriter writer(catalogue, plan, out, copy);
         const std::size_t count = plan.VariationsOf(copy);
         for (std::size_t i = 0; i < count; ++i) {
             writer.Variation(catalogue.variations[i]);

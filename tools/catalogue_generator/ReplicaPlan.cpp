@@ -5,7 +5,8 @@
 
 namespace brenk::generator {
 
-ReplicaPlan ReplicaPlan::For(std::size_t targetVariations, std::size_t sampleVariations) {
+ReplicaPlan ReplicaPlan::For(std::size_t targetVariations, std::size_t sampleVariations,
+                             std::size_t attributeCopies) {
     if (sampleVariations == 0) {
         throw std::logic_error("the sample has no variations");
     }
@@ -17,6 +18,8 @@ ReplicaPlan ReplicaPlan::For(std::size_t targetVariations, std::size_t sampleVar
     }
     plan.copies = (targetVariations + sampleVariations - 1) / sampleVariations;
     plan.lastCopyVariations = targetVariations - (plan.copies - 1) * sampleVariations;
+    plan.attributeCopies =
+        attributeCopies == 0 ? plan.copies : std::min(attributeCopies, plan.copies);
     return plan;
 }
 

@@ -13,11 +13,16 @@ int main(int argc, char** argv) {
         "Writes brenk_attributes.xml and Brenk_product_DB_Current.xml into OUTDIR: the "
         "hand-designed sample, or with --variations a catalogue of that many variations."};
     std::size_t variations = 0;
+    std::size_t attributeCopies = 0;
     std::string folder;
     bool iconTable = false;
     bool libraryParts = false;
     app.add_option("--variations", variations,
                    "number of variations; 0 (the default) writes the sample");
+    app.add_option("--attribute-copies", attributeCopies,
+                   "how many copies of the sample's attributes the attribute file holds; later "
+                   "copies of the products name those of an earlier one (0, the default: one "
+                   "per copy of the products)");
     app.add_flag("--icon-table", iconTable,
                  "print the icon files the catalogue names, one per line: file width height "
                  "motif colour accent; writes no catalogue");
@@ -27,7 +32,7 @@ int main(int argc, char** argv) {
     app.add_option("OUTDIR", folder, "folder to write the two files into");
     CLI11_PARSE(app, argc, argv);
 
-    const brenk::generator::GeneratorOptions options{variations};
+    const brenk::generator::GeneratorOptions options{variations, attributeCopies};
     try {
         if (iconTable) {
             for (const auto& icon : brenk::generator::SampleIcons()) {

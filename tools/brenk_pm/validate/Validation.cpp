@@ -1,6 +1,9 @@
 #include "tools/brenk_pm/validate/Validation.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <thread>
@@ -61,6 +64,20 @@ void RunChecks(const std::vector<Check>& checks, unsigned jobs, ProblemList& pro
     }
 }
 
+// A diagnostic for the whole-process measurements (scripts/bench): with BPM_DRY_RUN_TIMES naming
+// a file, each dry run appends its wall time in seconds to it, so that its scaling can be told
+// apart from the load and the checks around it. Failing to write it changes nothing else.
+void NoteDryRunTime(std::chrono::steady_clock::duration took) {
+    const char* file = std::getenv("BPM_DRY_RUN_TIMES");
+    if (file == nullptr || *file == '\0') {
+        return;
+    }
+    if (std::FILE* out = std::fopen(file, "a")) {
+        std::fprintf(out, "%.6f\n", std::chrono::duration<double>(took).count());
+        std::fclose(out);
+    }
+}
+
 }  // namespace
 
 Validation ValidateCatalogue(const ValidationOptions& options) {
@@ -94,7 +111,9 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
         DryRunOptions dryRun;
         dryRun.jobs = options.jobs;
         dryRun.progressOnTerminal = options.progressOnTerminal;
+        const auto started = std::chrono::steady_clock::now();
         validation.dryRun = RunDryRun(catalogue, dryRun, validation.problems);
+        NoteDryRunTime(std::chrono::steady_clock::now() - started);
         validation.dryRunDone = true;
     }
     validation.problems.Sort(ReportFileOrder());
