@@ -15,6 +15,7 @@
 #include "tools/brenk_pm/CreateCommand.hpp"
 #include "tools/brenk_pm/DataFolder.hpp"
 #include "tools/brenk_pm/DialogCommand.hpp"
+#include "tools/brenk_pm/DiffCommand.hpp"
 #include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
 namespace {
@@ -117,6 +118,8 @@ int RunCommandLine(int argc, char** argv) {
                               "Write a PNG of the dialog once shown; without a display, render it "
                               "offscreen and close it");
 
+    const DiffCommand diff(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& success) {
@@ -125,8 +128,8 @@ int RunCommandLine(int argc, char** argv) {
         app.exit(error);
         return kFailed;
     }
-    if (const std::optional<std::string> refusal =
-            EmptyPathRefusal(app, {"--data", "--project", "--save", "--screenshot"})) {
+    if (const std::optional<std::string> refusal = EmptyPathRefusal(
+            app, {"--data", "--old", "--new", "--project", "--save", "--screenshot"})) {
         std::cerr << *refusal << std::endl;
         return kFailed;
     }
@@ -161,6 +164,9 @@ int RunCommandLine(int argc, char** argv) {
     if (createCommand->parsed()) {
         create.dataFolder = dataFolder;
         return RunGuarded([&] { return RunCreate(create); });
+    }
+    if (diff.Parsed()) {
+        return RunGuarded([&] { return diff.Run(); });
     }
     if (dialogCommand->parsed()) {
         dialog.dataFolder = dataFolder;
