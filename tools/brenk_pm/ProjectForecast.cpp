@@ -9,6 +9,7 @@
 
 #include "attribute_creation/VariationImport.hpp"
 #include "catalogue_diff/EntryFields.hpp"
+#include "platform/host/HostLimits.hpp"
 #include "platform/host/HostSlot.hpp"
 #include "platform/simulator/AttributeJson.hpp"
 #include "platform/simulator/SimulatedArchiCAD.hpp"
@@ -50,11 +51,14 @@ constexpr Reference kRecordReferences[] = {
 constexpr Reference kSkinReference = {"buildingMaterialIndex", AttributeType::BuildingMaterial,
                                       "buildingMaterial"};
 
-// An index as the name of the project's attribute it points at; an index that names none stays
-// a number (0: none).
+// An index as the name of the project's attribute it points at, null for none; an index that
+// names no attribute of the project stays a number.
 Json Named(const platform::AttributeTables& tables, AttributeType type, const Json& index) {
     if (!index.is_number_integer()) {
         return index;
+    }
+    if (index.get<int>() < platform::FirstAttributeIndex) {
+        return nullptr;
     }
     const platform::StoredAttribute* found =
         tables.Find(type, static_cast<std::int16_t>(index.get<int>()));
