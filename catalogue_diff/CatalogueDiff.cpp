@@ -1,8 +1,13 @@
 #include "catalogue_diff/CatalogueDiff.hpp"
 
+#include <algorithm>
+#include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -20,8 +25,41 @@ namespace ac = valkor::ac;
 namespace entry_json = brenk::catalogue_json;
 using valkor::ToUtf8;
 
+// Calls work(k) for every k below count, in contiguous runs on up to one thread per core (the
+// entries' values are built and compared independently); rethrows what a run threw.
+void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    constexpr std::size_t kMinimumRun = 512;
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), count / kMinimumRun), 1, 8);
+    const auto run = [&work, count, threads](std::size_t part) {
+        for (std::size_t k = count * part / threads; k < count * (part + 1) / threads; ++k) {
+            work(k);
+        }
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t part = 1; part < threads; ++part) {
+        others.push_back(std::async(std::launch::async, run, part));
+    }
+    std::exception_ptr failure;
+    try {
+        run(0);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (auto& other : others) {
+        try {
+            other.get();
+        } catch (...) {
+            failure = failure ? failure : std::current_exception();
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
 // One side of a kind: the loaded list, its lines, and the position of the first entry of each
-// key.
+// key (the keys live in the loaded model).
 template <class T>
 struct Side {
     Side(const std::vector<std::shared_ptr<T>>& list, const std::vector<int>& lines,
@@ -43,13 +81,13 @@ struct Side {
     const std::vector<std::shared_ptr<T>>& list;
     const std::vector<int>& lines;
     const std::string& file;
-    std::unordered_map<std::wstring, std::size_t> first;
+    std::unordered_map<std::wstring_view, std::size_t> first;
 };
 
 // What the comparison of one kind found, for the kinds that refer to it and the variations.
 struct KindOutcome {
     // Keys whose entry is added, removed, changed or affected.
-    std::unordered_map<std::wstring, ChangeKind> differs;
+    std::unordered_map<std::wstring_view, ChangeKind> differs;
     // Entries in both catalogues, unchanged so far: (position before, position after).
     std::vector<std::pair<std::size_t, std::size_t>> unchanged;
     std::vector<std::pair<std::size_t, std::size_t>> changed;
@@ -87,6 +125,7 @@ public:
 
     KindOutcome Run(KindChanges& changes) const {
         KindOutcome outcome;
+        std::vector<std::pair<std::size_t, std::size_t>> inBoth;
         for (std::size_t i = 0; i < before.list.size(); ++i) {
             const std::wstring& key = keyOf(*before.list[i]);
             if (!before.IsFirst(i, key)) {
@@ -97,20 +136,27 @@ public:
                 changes.removed.push_back(Entry(key, ChangeKind::Removed, i, std::nullopt));
                 changes.removedAt.push_back(i);
                 outcome.differs.emplace(key, ChangeKind::Removed);
+            } else {
+                inBoth.emplace_back(i, found->second);
+            }
+        }
+        std::vector<std::vector<FieldChange>> fields(inBoth.size());
+        ForEachInParallel(inBoth.size(), [&](std::size_t k) {
+            CompareFields(valuesOf(*before.list[inBoth[k].first]),
+                          valuesOf(*after.list[inBoth[k].second]), "", fields[k]);
+        });
+        for (std::size_t k = 0; k < inBoth.size(); ++k) {
+            const auto [i, j] = inBoth[k];
+            if (fields[k].empty()) {
+                outcome.unchanged.emplace_back(i, j);
                 continue;
             }
-            std::vector<FieldChange> fields;
-            CompareFields(valuesOf(*before.list[i]), valuesOf(*after.list[found->second]), "",
-                          fields);
-            if (fields.empty()) {
-                outcome.unchanged.emplace_back(i, found->second);
-            } else {
-                Change change = Entry(key, ChangeKind::Changed, i, found->second);
-                change.fields = std::move(fields);
-                changes.changed.push_back(std::move(change));
-                outcome.changed.emplace_back(i, found->second);
-                outcome.differs.emplace(key, ChangeKind::Changed);
-            }
+            const std::wstring& key = keyOf(*before.list[i]);
+            Change change = Entry(key, ChangeKind::Changed, i, j);
+            change.fields = std::move(fields[k]);
+            changes.changed.push_back(std::move(change));
+            outcome.changed.emplace_back(i, j);
+            outcome.differs.emplace(key, ChangeKind::Changed);
         }
         for (std::size_t j = 0; j < after.list.size(); ++j) {
             const std::wstring& key = keyOf(*after.list[j]);
@@ -401,7 +447,10 @@ private:
             // Its display name is a copy of its tooltip: the tooltip tells it.
             Json json = Without(entry_json::HeadJson(variation), {"id", "name"});
             json["product"] = IdOf(variation.GetParent());
-            json.update(entry_json::VariationValuesJson(variation));
+            Json values = entry_json::VariationValuesJson(variation);
+            for (auto value = values.begin(); value != values.end(); ++value) {
+                json[value.key()] = std::move(value.value());
+            }
             return json;
         };
         const KindComparison<ProductVariation> comparison(EntryKind::Variation, side0, side1, IdKey,

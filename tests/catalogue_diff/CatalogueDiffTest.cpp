@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     OneEditEach, CatalogueDiffTest,
     ::testing::Values(
         DiffCase{"VariationAdded",
-                 {{kProducts, "	</Variations>", kThirdVariation + "	</Variations>"}},
+                 {{kProducts, "\t</Variations>", kThirdVariation + "\t</Variations>"}},
                  R"(Variations
   added BLK-30-3  - → new/Brenk_product_DB_Current.xml:74
 Summary: 1 added
@@ -224,14 +224,14 @@ Building materials
     renamed to "Clay paver"
 Summary: 1 added, 1 removed, 1 affected
 )"},
-        DiffCase{"AttributeMovedAndNumbersReformatted",
-                 {{kAttributes, kPaverMaterial, ""},
-                  {kAttributes, "			<BuildingMaterial Idx=\"1\" Name=\"Plaster\">",
-                   kPaverMaterialReformatted +
-                       "			<BuildingMaterial Idx=\"1\" Name=\"Plaster\">"},
-                  {kProducts, "<thickness>6</thickness>", "<thickness>6.0</thickness>"},
-                  {kProducts, "wall=\"false\" slab=\"true\"", "slab=\"true\" wall=\"false\""}},
-                 "Summary: the catalogues mean the same\n"}),
+        DiffCase{
+            "AttributeMovedAndNumbersReformatted",
+            {{kAttributes, kPaverMaterial, ""},
+             {kAttributes, "\t\t\t<BuildingMaterial Idx=\"1\" Name=\"Plaster\">",
+              kPaverMaterialReformatted + "\t\t\t<BuildingMaterial Idx=\"1\" Name=\"Plaster\">"},
+             {kProducts, "<thickness>6</thickness>", "<thickness>6.0</thickness>"},
+             {kProducts, "wall=\"false\" slab=\"true\"", "slab=\"true\" wall=\"false\""}},
+            "Summary: the catalogues mean the same\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
