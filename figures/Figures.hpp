@@ -54,27 +54,15 @@ struct SurfaceResistances {
 };
 SurfaceResistances SurfaceResistancesOf(HeatFlow flow);
 
-// One layer of the figures: the values it was computed from, as given.
-struct Layer {
-    // UTF-8; empty when the layer names no building material.
-    std::string buildingMaterial;
-    // Metres.
-    double thickness = 0.0;
-    std::optional<double> thermalConductivity;
-    std::optional<double> density;
-    std::optional<double> heatCapacity;
-    std::optional<double> embodiedEnergy;
-    std::optional<double> embodiedCarbon;
-};
-
 // The building-physics figures of one structure of plane homogeneous layers. A figure is empty
 // when a layer lacks a value it needs, never 0 or infinite; `missing` then says which.
 struct Figures {
     // The structure's name, as given.
     std::string name;
-    // The sum of the layers' thicknesses, m.
+    // The sum of the layers' finite thicknesses, m.
     double thickness = 0.0;
-    std::vector<Layer> layers;
+    // The layers the figures were computed from, as given.
+    std::vector<LayerInput> layers;
     // R = Σ d/λ, m²K/W.
     std::optional<double> resistance;
     // Σ ρd, kg/m².
