@@ -1,5 +1,6 @@
 #include "tools/brenk_pm/FiguresCommand.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -85,6 +86,20 @@ void AddLines(std::string& text, const std::string& head, const Figures& figures
     }
 }
 
+// The error text without the empty lines the start-up leaves between its steps.
+std::string ProblemLines(const std::string& errors) {
+    std::string lines;
+    std::size_t start = 0;
+    while (start < errors.size()) {
+        const std::size_t end = std::min(errors.find('\n', start), errors.size());
+        if (end > start) {
+            lines.append(errors, start, end - start).push_back('\n');
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 CLI::App* AddFiguresCommand(CLI::App& app, FiguresRequest& request) {
@@ -155,7 +170,7 @@ int RunFigures(const FiguresRequest& request) {
             ? FiguresJson(catalogue, figures).dump(2, ' ', false, Json::error_handler_t::replace) +
                   "\n"
             : FiguresText(catalogue, figures);
-    std::cerr << errors << std::flush;
+    std::cerr << ProblemLines(errors) << std::flush;
     std::cout << document << std::flush;
     return StatusOfErrorText(errors);
 }

@@ -26,7 +26,8 @@ CLI::App* AddFiguresCommand(CLI::App& app, FiguresRequest& request);
 
 // Loads the folder as `check` does and prints the figures of every composite and of every
 // variation's usage that builds a structure, as text or JSON. The load's problem lines go to
-// standard error; returns the exit status of their text. Throws what the load throws.
+// standard error (without the empty lines between its steps); returns the exit status of their
+// text. Throws what the load throws.
 int RunFigures(const FiguresRequest& request);
 
 // {"composites": [...], "variations": [...]}: numbers unrounded in SI units, null for a figure
