@@ -273,7 +273,10 @@ void AddCause(const std::string& field, const ac::Attribute* referenced, const K
 class Comparison {
 public:
     Comparison(const LoadedCatalogue& before, const LoadedCatalogue& after)
-        : before(before), after(after) {}
+        : before(before),
+          after(after),
+          figuresBefore(before.Attributes()),
+          figuresAfter(after.Attributes()) {}
 
     std::vector<Change> Run() {
         std::vector<Change> all;
@@ -489,25 +492,36 @@ private:
         changes.AppendTo(all);
     }
 
+    // The figures either side has, old → new where they differ (null: that side has none).
     void AddFigures(const ProductVariation& variation0, const ProductVariation& variation1,
-                    std::vector<FieldChange>& fields) const {
-        const auto figures0 = VariationFigures(before.Startup(), variation0);
-        const auto figures1 = VariationFigures(after.Startup(), variation1);
-        for (const auto& [name, value1] : figures1) {
-            Json value0;
-            for (const auto& [name0, candidate] : figures0) {
-                if (name0 == name) {
-                    value0 = candidate;
+                    std::vector<FieldChange>& fields) {
+        const auto figures0 = figuresBefore.Of(variation0);
+        const auto figures1 = figuresAfter.Of(variation1);
+        const auto valueIn = [](const auto& figures, const std::string& name) {
+            for (const auto& [candidate, value] : figures) {
+                if (candidate == name) {
+                    return value;
                 }
             }
+            return Json();
+        };
+        for (const auto& [name, value0] : figures0) {
+            const Json value1 = valueIn(figures1, name);
             if (value0 != value1) {
                 fields.push_back({"figures." + name, value0, value1, {}});
+            }
+        }
+        for (const auto& [name, value1] : figures1) {
+            if (valueIn(figures0, name).is_null() && !value1.is_null()) {
+                fields.push_back({"figures." + name, Json(), value1, {}});
             }
         }
     }
 
     const LoadedCatalogue& before;
     const LoadedCatalogue& after;
+    CreateFigures figuresBefore;
+    CreateFigures figuresAfter;
 };
 
 }  // namespace

@@ -212,11 +212,33 @@ Composites
     skins[1].buildingMaterial: "Block 30" (affected)
 Summary: 1 changed, 9 affected
 )"},
+        // The walls of both blocks are of the material alone, the composite is not built.
+        DiffCase{"ThermalConductivityChanged",
+                 {{kAttributes, "<ThermalConductivity>0.12<", "<ThermalConductivity>0.11<"}},
+                 R"(Variations
+  affected BLK-30-1  old/Brenk_product_DB_Current.xml:26 → new/Brenk_product_DB_Current.xml:26
+    attributeIds.buildingMaterial: "Block 30" (changed)
+    attributeIds.composites[0]: "Block 30 plastered" (affected)
+    figures.wall.uValue: 0.3745 → 0.3452
+  affected BLK-30-2  old/Brenk_product_DB_Current.xml:42 → new/Brenk_product_DB_Current.xml:42
+    attributeIds.buildingMaterial: "Block 30" (changed)
+    figures.wall.uValue: 0.3745 → 0.3452
+Building materials
+  changed "Block 30"  old/brenk_attributes.xml:145 → new/brenk_attributes.xml:145
+    thermalConductivity: 0.12 → 0.11
+Composites
+  affected "Block 30 plastered"  old/brenk_attributes.xml:173 → new/brenk_attributes.xml:173
+    skins[1].buildingMaterial: "Block 30" (changed)
+Summary: 1 changed, 3 affected
+)"},
         DiffCase{"BuildingMaterialRenamed",
                  {{kAttributes, "Name=\"Paver\"", "Name=\"Clay paver\""}},
                  R"(Variations
   affected PAV-6-1  old/Brenk_product_DB_Current.xml:58 → new/Brenk_product_DB_Current.xml:58
     attributeIds.buildingMaterial: "Paver" (removed)
+    figures.slab.uValue: 3.704 → null
+    figures.slab.arealMass: 120.0 → null
+    figures.slab.heatCapacity: 108.0 → null
 Building materials
   added "Clay paver"  - → new/brenk_attributes.xml:158
     renamed from "Paver"
