@@ -183,7 +183,6 @@ public:
 
     Json ValuesBefore(std::size_t i) const { return valuesOf(*before.list[i]); }
     Json ValuesAfter(std::size_t j) const { return valuesOf(*after.list[j]); }
-    const std::wstring& Key(const T& entry) const { return keyOf(entry); }
 
 private:
     EntryKind kind;
@@ -204,10 +203,15 @@ void MarkRenames(KindChanges& changes, const KindComparison<T>& comparison,
     }
     std::unordered_multimap<std::int32_t, std::size_t> added;
     for (std::size_t k = 0; k < changes.added.size(); ++k) {
-        added.emplace(indexesAfter[changes.addedAt[k]], k);
+        if (changes.addedAt[k] < indexesAfter.size()) {
+            added.emplace(indexesAfter[changes.addedAt[k]], k);
+        }
     }
     for (std::size_t k = 0; k < changes.removed.size(); ++k) {
         const std::size_t i = changes.removedAt[k];
+        if (i >= indexesBefore.size()) {
+            continue;
+        }
         const auto [from, to] = added.equal_range(indexesBefore[i]);
         for (auto candidate = from; candidate != to; ++candidate) {
             Change& renamed = changes.added[candidate->second];
