@@ -47,6 +47,11 @@ void ImportVariationAttributes(const ProductVariation& variation,
                                valkor::CreateProblemSink* problems) {
     std::vector<std::shared_ptr<valkor::ac::Attribute>> collected;
     variation.CollectAttributes(attributes, collected, missingNames);
+    ImportCollectedAttributes(collected, errors, problems);
+}
+
+void ImportCollectedAttributes(const std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
+                               std::ostream& errors, valkor::CreateProblemSink* problems) {
     Import(collected, errors, problems, std::make_unique<ReadOnlyModel>());
 }
 

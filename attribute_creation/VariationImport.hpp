@@ -2,11 +2,14 @@
 
 // The import step of the create action: the one entry the controller needs, free of host types.
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 #include "support/CreateProblem.hpp"
 
 namespace valkor::ac {
+class Attribute;
 class AttributeDatabase;
 }  // namespace valkor::ac
 
@@ -43,5 +46,12 @@ void ImportVariationAttributes(const ProductVariation& variation,
                                const valkor::ac::AttributeDatabase& attributes,
                                std::ostream& errors, std::ostream& missingNames,
                                valkor::CreateProblemSink* problems = nullptr);
+
+// The import of attributes collected beforehand (such as every attribute a catalogue's
+// variations name, each once) on a model that is only read, as the form above: each referenced
+// attribute before the one that refers to it, each attribute at most once. Reports and throws as
+// above; what was imported before a throw stays in the project.
+void ImportCollectedAttributes(const std::vector<std::shared_ptr<valkor::ac::Attribute>>& collected,
+                               std::ostream& errors, valkor::CreateProblemSink* problems = nullptr);
 
 }  // namespace brenk

@@ -57,22 +57,6 @@ void ListFromJson(const json& object, const char* key, std::vector<Entry>* entri
     }
 }
 
-json AttributeToJson(const StoredAttribute& attribute) {
-    json entry = {{"index", attribute.Index()},
-                  {"name", attribute.name.ToUtf8()},
-                  {"guid", GuidToString(attribute.Guid())}};
-    WriteFields(AttributeRecordFields(attribute.Type()), &attribute.record, entry);
-    if (attribute.Type() == AttributeType::Fill) {
-        entry["fillLines"] = ListToJson(attribute.fillLines);
-        entry["linePartLengths"] = ListToJson(attribute.linePartLengths);
-        entry["symbolLines"] = ListToJson(attribute.symbolLines);
-    } else if (attribute.Type() == AttributeType::Composite) {
-        entry["skins"] = ListToJson(attribute.skins);
-        entry["skinLines"] = ListToJson(attribute.skinLines);
-    }
-    return entry;
-}
-
 StoredAttribute AttributeFromJson(AttributeType type, const json& entry, GuidGenerator& guids) {
     if (!entry.is_object()) {
         throw std::runtime_error("expected an object");
@@ -114,6 +98,22 @@ StoredAttribute AttributeFromJson(AttributeType type, const json& entry, GuidGen
 }
 
 }  // namespace
+
+json AttributeToJson(const StoredAttribute& attribute) {
+    json entry = {{"index", attribute.Index()},
+                  {"name", attribute.name.ToUtf8()},
+                  {"guid", GuidToString(attribute.Guid())}};
+    WriteFields(AttributeRecordFields(attribute.Type()), &attribute.record, entry);
+    if (attribute.Type() == AttributeType::Fill) {
+        entry["fillLines"] = ListToJson(attribute.fillLines);
+        entry["linePartLengths"] = ListToJson(attribute.linePartLengths);
+        entry["symbolLines"] = ListToJson(attribute.symbolLines);
+    } else if (attribute.Type() == AttributeType::Composite) {
+        entry["skins"] = ListToJson(attribute.skins);
+        entry["skinLines"] = ListToJson(attribute.skinLines);
+    }
+    return entry;
+}
 
 json AttributesToJson(const AttributeTables& attributes) {
     json out = json::object();

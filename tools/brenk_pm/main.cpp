@@ -17,6 +17,8 @@
 #include "tools/brenk_pm/DataFolder.hpp"
 #include "tools/brenk_pm/GuiCommands.hpp"
 #include "tools/brenk_pm/ProcessLifetime.hpp"
+#include "tools/brenk_pm/DiffCommand.hpp"
+#include "tools/brenk_pm/FiguresCommand.hpp"
 #include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
 namespace {
@@ -110,6 +112,12 @@ int RunCommandLine(int argc, char** argv) {
     GuiCommands gui;
     AddGuiCommands(app, dataFolder, gui);
 
+    FiguresRequest figures;
+    CLI::App* figuresCommand = AddFiguresCommand(app, figures);
+    addDataOption(figuresCommand);
+
+    const DiffCommand diff(app);
+
     if (const std::optional<int> ended = ParseCommandLine(app, argc, argv)) {
         return *ended;
     }
@@ -137,6 +145,13 @@ int RunCommandLine(int argc, char** argv) {
     if (createCommand->parsed()) {
         create.dataFolder = dataFolder;
         return RunGuarded([&] { return RunCreate(create); });
+    }
+    if (diff.Parsed()) {
+        return RunGuarded([&] { return diff.Run(); });
+    }
+    if (figuresCommand->parsed()) {
+        figures.dataFolder = dataFolder;
+        return RunGuarded([&] { return RunFigures(figures); });
     }
     return RunGuarded([&] { return Dump(dataFolder); });
 }
