@@ -62,8 +62,8 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
         app.exit(error);
         return kFailed;
     }
-    if (const std::optional<std::string> refusal =
-            EmptyPathRefusal(app, {"--data", "--old", "--new", "--project", "--save", "--screenshot"})) {
+    if (const std::optional<std::string> refusal = EmptyPathRefusal(
+            app, {"--data", "--old", "--new", "--project", "--save", "--screenshot"})) {
         std::cerr << *refusal << std::endl;
         return kFailed;
     }

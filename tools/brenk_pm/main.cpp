@@ -15,10 +15,10 @@
 #include "tools/brenk_pm/CommandStatus.hpp"
 #include "tools/brenk_pm/CreateCommand.hpp"
 #include "tools/brenk_pm/DataFolder.hpp"
-#include "tools/brenk_pm/GuiCommands.hpp"
-#include "tools/brenk_pm/ProcessLifetime.hpp"
 #include "tools/brenk_pm/DiffCommand.hpp"
 #include "tools/brenk_pm/FiguresCommand.hpp"
+#include "tools/brenk_pm/GuiCommands.hpp"
+#include "tools/brenk_pm/ProcessLifetime.hpp"
 #include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
 namespace {
