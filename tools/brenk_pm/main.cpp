@@ -16,6 +16,7 @@
 #include "tools/brenk_pm/DataFolder.hpp"
 #include "tools/brenk_pm/FiguresCommand.hpp"
 #include "tools/brenk_pm/GuiCommands.hpp"
+#include "tools/brenk_pm/PreviewCommand.hpp"
 #include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
 namespace {
@@ -110,11 +111,18 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App* figuresCommand = AddFiguresCommand(app, figures);
     addDataOption(figuresCommand);
 
+    PreviewRequest preview;
+    CLI::App* previewCommand = AddPreviewCommand(app, dataFolder, preview);
+
     if (const std::optional<int> ended = ParseCommandLine(app, argc, argv)) {
         return *ended;
     }
     if (const CLI::App* command = gui.Parsed()) {
         return RunGuiProgram(*command, argv);
+    }
+    // A PNG is painted with Qt, which brenk-pm never loads.
+    if (previewCommand->parsed() && WantsPng(preview)) {
+        return RunGuiProgram(*previewCommand, argv);
     }
     if (jobs) {
         const std::optional<unsigned> count = ParseJobCount(*jobs);
@@ -137,6 +145,10 @@ int RunCommandLine(int argc, char** argv) {
     if (createCommand->parsed()) {
         create.dataFolder = dataFolder;
         return RunGuarded([&] { return RunCreate(create); });
+    }
+    if (previewCommand->parsed()) {
+        preview.dataFolder = dataFolder;
+        return RunGuarded([&] { return RunPreview(preview); });
     }
     if (figuresCommand->parsed()) {
         figures.dataFolder = dataFolder;
