@@ -4,7 +4,11 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTreeWidgetItemIterator>
+#include <QVariant>
 #include <string>
+
+#include "platform/host/AttributeRecords.hpp"
 
 namespace platform::sim {
 
@@ -37,14 +41,27 @@ void AddFields(QTreeWidgetItem* parent, const Json& value) {
 struct Group {
     const char* member;
     const char* title;
+    platform::AttributeType type;
 };
 
 constexpr Group kAttributeGroups[] = {
-    {"fills", "Fills"},
-    {"surfaceMaterials", "Surface materials"},
-    {"buildingMaterials", "Building materials"},
-    {"composites", "Composites"},
+    {"fills", "Fills", platform::AttributeType::Fill},
+    {"surfaceMaterials", "Surface materials", platform::AttributeType::SurfaceMaterial},
+    {"buildingMaterials", "Building materials", platform::AttributeType::BuildingMaterial},
+    {"composites", "Composites", platform::AttributeType::Composite},
 };
+
+// An attribute's entry holds its type and index, for the pane that shows it.
+constexpr int kTypeRole = Qt::UserRole;
+constexpr int kIndexRole = Qt::UserRole + 1;
+
+// The entry of the attribute that `item` is or belongs to, or null.
+QTreeWidgetItem* AttributeEntry(QTreeWidgetItem* item) {
+    while (item != nullptr && !item->data(0, kTypeRole).isValid()) {
+        item = item->parent();
+    }
+    return item;
+}
 
 QString Counted(const char* title, const Json& list) {
     return QString("%1 (%2)").arg(title).arg(list.size());
@@ -53,6 +70,8 @@ QString Counted(const char* title, const Json& list) {
 }  // namespace
 
 ProjectBrowser::ProjectBrowser(QWidget* parent) : QTreeWidget(parent) {
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { Choose(current); });
     setColumnCount(3);
     setHeaderLabels({"Project", "Value", "GUID"});
     header()->setSectionResizeMode(QHeaderView::Interactive);
@@ -60,7 +79,28 @@ ProjectBrowser::ProjectBrowser(QWidget* parent) : QTreeWidget(parent) {
     setColumnWidth(1, 280);
 }
 
+void ProjectBrowser::Choose(QTreeWidgetItem* current) {
+    QTreeWidgetItem* entry = AttributeEntry(current);
+    emit AttributeChosen(entry ? entry->data(0, kTypeRole).toInt() : 0,
+                         entry ? entry->data(0, kIndexRole).toInt() : 0);
+}
+
+bool ProjectBrowser::ChooseAttribute(int type, int index) {
+    for (QTreeWidgetItemIterator it(this); *it != nullptr; ++it) {
+        if ((*it)->data(0, kTypeRole) == type && (*it)->data(0, kIndexRole) == index) {
+            setCurrentItem(*it);
+            scrollToItem(*it);
+            return true;
+        }
+    }
+    return false;
+}
+
 void ProjectBrowser::Show(const Json& project) {
+    QTreeWidgetItem* chosen = AttributeEntry(currentItem());
+    const QVariant chosenType = chosen ? chosen->data(0, kTypeRole) : QVariant();
+    const QVariant chosenIndex = chosen ? chosen->data(0, kIndexRole) : QVariant();
+    QTreeWidgetItem* again = nullptr;
     QSet<QString> open;
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem* group = topLevelItem(i);
@@ -70,6 +110,8 @@ void ProjectBrowser::Show(const Json& project) {
             }
         }
     }
+    // The rebuild passes through no current entry and others: the pane hears the end alone.
+    const bool wasBlocked = blockSignals(true);
     clear();
 
     auto* attributes = new QTreeWidgetItem(this, QStringList{"Attributes"});
@@ -77,9 +119,17 @@ void ProjectBrowser::Show(const Json& project) {
         const Json& list = project["attributes"][group.member];
         QTreeWidgetItem* type = Add(attributes, Counted(group.title, list));
         for (const Json& attribute : list) {
-            AddFields(Add(type, "#" + Text(attribute["index"]), Text(attribute["name"]),
-                          Text(attribute["guid"])),
-                      attribute);
+            QTreeWidgetItem* entry = Add(type, "#" + Text(attribute["index"]),
+                                         Text(attribute["name"]), Text(attribute["guid"]));
+            const int typeNumber = static_cast<int>(group.type);
+            const int index =
+                attribute["index"].is_number_integer() ? attribute["index"].get<int>() : 0;
+            entry->setData(0, kTypeRole, typeNumber);
+            entry->setData(0, kIndexRole, index);
+            if (chosenType == typeNumber && chosenIndex == index) {
+                again = entry;
+            }
+            AddFields(entry, attribute);
         }
     }
     auto* defaults = new QTreeWidgetItem(this, QStringList{"Tool defaults"});
@@ -119,6 +169,10 @@ void ProjectBrowser::Show(const Json& project) {
                 open.contains(group->text(0) + "/" + child->text(0).section(' ', 0, 0)));
         }
     }
+    // Whether the chosen attribute is still there or gone, the pane follows.
+    setCurrentItem(again);
+    blockSignals(wasBlocked);
+    Choose(again);
 }
 
 }  // namespace platform::sim

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/archicad_sim/AttributePane.hpp"
 #include "platform/archicad_sim/ProjectBrowser.hpp"
 #include "platform/archicad_sim/Session.hpp"
 #include "platform/simulator/SimulatedProject.hpp"
@@ -37,7 +38,8 @@ SimulatorWindow::SimulatorWindow(Session& session, QWidget* parent)
     : QMainWindow(parent),
       session(session),
       report(new QPlainTextEdit),
-      browser(new ProjectBrowser) {
+      browser(new ProjectBrowser),
+      pane(new AttributePane(session.Host().Project().attributes)) {
     const std::string addOnName = session.AddOnEnvironment().addOnName.ToUtf8();
     setWindowTitle(addOnName.empty() ? QString(kTitle)
                                      : QString("%1 — %2").arg(kTitle, Utf8(addOnName)));
@@ -45,9 +47,15 @@ SimulatorWindow::SimulatorWindow(Session& session, QWidget* parent)
     report->setFont(QFont("DejaVu Sans Mono", 9));
     report->setPlaceholderText("Report window");
 
+    connect(browser, &ProjectBrowser::AttributeChosen, pane, &AttributePane::Show);
+    auto* side = new QSplitter(Qt::Vertical);
+    side->addWidget(pane);
+    side->addWidget(report);
+    side->setStretchFactor(0, 3);
+    side->setStretchFactor(1, 2);
     auto* splitter = new QSplitter;
     splitter->addWidget(browser);
-    splitter->addWidget(report);
+    splitter->addWidget(side);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     setCentralWidget(splitter);

@@ -9,17 +9,22 @@ class QPlainTextEdit;
 
 namespace platform::sim {
 
+class AttributePane;
 class ProjectBrowser;
 class Session;
 
 // The simulated ArchiCAD's main window: a menu bar with the project's commands and the add-on's
 // registered commands under their menus, the report window (every report call in order; alerts
-// also as alert boxes) and the project browser. The session must outlive the window.
+// also as alert boxes), the project browser and beside it the chosen attribute's preview and
+// figures. The session must outlive the window.
 class SimulatorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit SimulatorWindow(Session& session, QWidget* parent = nullptr);
+
+    // The project browser, for choosing an entry as a user would.
+    ProjectBrowser& Browser() { return *browser; }
 
 private:
     void BuildMenus();
@@ -34,6 +39,7 @@ private:
     Session& session;
     QPlainTextEdit* report;
     ProjectBrowser* browser;
+    AttributePane* pane;
     std::size_t reportsShown = 0;
 };
 

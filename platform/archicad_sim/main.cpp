@@ -1,7 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QMessageBox>
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -11,21 +14,58 @@
 #include <vector>
 
 #include "platform/archicad_sim/HeadlessRun.hpp"
+#include "platform/archicad_sim/ProjectBrowser.hpp"
 #include "platform/archicad_sim/Session.hpp"
 #include "platform/archicad_sim/SimulatorWindow.hpp"
 #include "platform/dg/Application.hpp"
 #include "platform/dg/DisplayProbe.hpp"
+#include "platform/host/AttributeRecords.hpp"
 #include "platform/shell/ShellRequests.hpp"
 #include "support/EchoText.hpp"
+#include "support/FileReplacement.hpp"
 #include "support/StandardOutput.hpp"
 
 namespace {
 
 using namespace platform::sim;
 
+// What the window is to show first, and the picture of it to write instead of waiting for the
+// user.
+struct WindowRequest {
+    std::optional<std::string> choose;  // KIND:INDEX of an attribute to choose in the browser
+    std::optional<std::string> screenshot;
+};
+
+// "fill", "surface", "building-material" or "composite" and an index, as the type's number and the
+// index; nothing for another text.
+std::optional<std::pair<int, int>> ParseChoice(const std::string& text) {
+    constexpr std::pair<const char*, platform::AttributeType> kKinds[] = {
+        {"fill", platform::AttributeType::Fill},
+        {"surface", platform::AttributeType::SurfaceMaterial},
+        {"building-material", platform::AttributeType::BuildingMaterial},
+        {"composite", platform::AttributeType::Composite},
+    };
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string digits = text.substr(colon + 1);
+    int index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    for (const auto& [kind, type] : kKinds) {
+        if (text.compare(0, colon, kind) == 0) {
+            return std::pair<int, int>{static_cast<int>(type), index};
+        }
+    }
+    return std::nullopt;
+}
+
 // The window on the desktop: the session lives as long as the window; the project is saved
 // once it has closed and the add-on has been unloaded.
-int RunWindow(int& argc, char** argv, const HeadlessRequest& request) {
+int RunWindow(int& argc, char** argv, const HeadlessRequest& request, const WindowRequest& shown) {
     // Qt aborts the process on a display it cannot reach: say so instead, as for none.
     if (const std::optional<std::string> reason = DG::NoDisplayReason()) {
         std::cerr << valkor::EchoText(*reason) << "; run with --headless --script FILE"
@@ -49,7 +89,37 @@ int RunWindow(int& argc, char** argv, const HeadlessRequest& request) {
     {
         SimulatorWindow window(*session);
         window.show();
-        status = QApplication::exec();
+        if (shown.choose) {
+            const std::optional<std::pair<int, int>> choice = ParseChoice(*shown.choose);
+            if (!choice || !window.Browser().ChooseAttribute(choice->first, choice->second)) {
+                std::cerr << "--choose " << valkor::EchoText(*shown.choose)
+                          << ": the project holds no such attribute (give fill, surface, "
+                             "building-material or composite and an index, as composite:1)"
+                          << std::endl;
+                status = kSessionFailed;
+            }
+        }
+        if (shown.screenshot && status == kSessionDone) {
+            QApplication::processEvents();
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (!window.grab().save(&buffer, "PNG")) {
+                std::cerr << "the window could not be encoded as PNG" << std::endl;
+                status = kSessionFailed;
+            } else {
+                try {
+                    valkor::ReplaceFile(*shown.screenshot,
+                                        std::string_view(bytes.constData(),
+                                                         static_cast<std::size_t>(bytes.size())));
+                } catch (const std::exception& error) {
+                    std::cerr << error.what() << std::endl;
+                    status = kSessionFailed;
+                }
+            }
+        } else if (status == kSessionDone) {
+            status = QApplication::exec();
+        }
     }
     session->Close();
     if (request.save) {
@@ -99,6 +169,14 @@ int RunCommandLine(int argc, char** argv) {
         ->needs(headlessFlag);
     app.add_option("--log", request.log, "Write the host's call log here, one call a line")
         ->needs(headlessFlag);
+    WindowRequest shown;
+    app.add_option("--choose", shown.choose,
+                   "KIND:INDEX: the attribute the window shows first in its browser and pane "
+                   "(fill, surface, building-material or composite; as composite:1)")
+        ->excludes(headlessFlag);
+    app.add_option("--window-screenshot", shown.screenshot,
+                   "Write a PNG of the window once shown and close it, instead of waiting")
+        ->excludes(headlessFlag);
 
     try {
         app.parse(argc, argv);
@@ -109,7 +187,8 @@ int RunCommandLine(int argc, char** argv) {
         return kSessionFailed;
     }
     // An empty path would name the working folder, or standard output for --out.
-    for (const char* name : {"--addon", "--project", "--save", "--script", "--out", "--log"}) {
+    for (const char* name :
+         {"--addon", "--project", "--save", "--script", "--out", "--log", "--window-screenshot"}) {
         const std::vector<std::string>& given = app.get_option(name)->results();
         if (std::find(given.begin(), given.end(), std::string()) != given.end()) {
             std::cerr << "empty path for " << name << std::endl;
@@ -135,7 +214,7 @@ int RunCommandLine(int argc, char** argv) {
     if (headless) {
         return RunHeadless(request, std::cout, std::cerr);
     }
-    return RunWindow(argc, argv, request);
+    return RunWindow(argc, argv, request, shown);
 }
 
 }  // namespace

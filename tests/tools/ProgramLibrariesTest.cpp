@@ -21,6 +21,9 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 const std::string kSample = std::string(BPM_SOURCE_DIR) + "/data/sample";
+// The SVG preview is drawn in brenk-pm itself; only this test writes the file.
+const std::string kPreviewFile =
+    (std::filesystem::temp_directory_path() / "bpm-program-libraries-preview.svg").string();
 
 struct LoadedRun {
     ProgramResult result;
@@ -78,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"create", "--data", kSample, "--type", "magasep",
                                                "--family", "MB-FB", "--product", "MB-FB-30",
                                                "--variation", "MB-FB-30-001", "--usage", "wall"},
+                      std::vector<std::string>{"preview", "--data", kSample, "--attribute",
+                                               "fill:Brenk metszet - tégla", "--out", kPreviewFile,
+                                               "--size", "64x64"},
                       std::vector<std::string>{"check", "--help"}),
     [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
         return info.param.front() + (info.param.back() == "--help" ? "Help" : "");

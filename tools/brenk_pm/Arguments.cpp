@@ -63,7 +63,7 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
         return kFailed;
     }
     if (const std::optional<std::string> refusal = EmptyPathRefusal(
-            app, {"--data", "--old", "--new", "--project", "--save", "--screenshot"})) {
+            app, {"--data", "--old", "--new", "--project", "--save", "--screenshot", "--out"})) {
         std::cerr << *refusal << std::endl;
         return kFailed;
     }

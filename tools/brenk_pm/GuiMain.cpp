@@ -12,6 +12,8 @@
 #include "tools/brenk_pm/DataFolder.hpp"
 #include "tools/brenk_pm/DialogCommand.hpp"
 #include "tools/brenk_pm/GuiCommands.hpp"
+#include "tools/brenk_pm/PreviewCommand.hpp"
+#include "tools/brenk_pm/PreviewPng.hpp"
 
 namespace {
 
@@ -23,12 +25,19 @@ int RunCommandLine(int argc, char** argv) {
     std::string dataFolder;
     GuiCommands gui;
     AddGuiCommands(app, dataFolder, gui);
+    PreviewRequest preview;
+    CLI::App* previewCommand = AddPreviewCommand(app, dataFolder, preview);
     if (const std::optional<int> ended = ParseCommandLine(app, argc, argv)) {
         return *ended;
     }
-    gui.Resolve(ResolveDataFolder(dataFolder));
+    dataFolder = ResolveDataFolder(dataFolder);
+    gui.Resolve(dataFolder);
     if (gui.dialogCommand->parsed()) {
         return RunGuarded([&] { return RunDialog(gui.dialog); });
+    }
+    if (previewCommand->parsed()) {
+        preview.dataFolder = dataFolder;
+        return RunGuarded([&] { return RunPreview(preview, PreviewPng); });
     }
     std::cerr << "brenk-pm-gui: no command to run" << std::endl;
     return kFailed;

@@ -18,6 +18,7 @@
 #include "tools/brenk_pm/DiffCommand.hpp"
 #include "tools/brenk_pm/FiguresCommand.hpp"
 #include "tools/brenk_pm/GuiCommands.hpp"
+#include "tools/brenk_pm/PreviewCommand.hpp"
 #include "tools/brenk_pm/ProcessLifetime.hpp"
 #include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
@@ -118,11 +119,18 @@ int RunCommandLine(int argc, char** argv) {
 
     const DiffCommand diff(app);
 
+    PreviewRequest preview;
+    CLI::App* previewCommand = AddPreviewCommand(app, dataFolder, preview);
+
     if (const std::optional<int> ended = ParseCommandLine(app, argc, argv)) {
         return *ended;
     }
     if (const CLI::App* command = gui.Parsed()) {
         return RunGuiProgram(*command, argv);
+    }
+    // A PNG is painted with Qt, which brenk-pm never loads.
+    if (previewCommand->parsed() && WantsPng(preview)) {
+        return RunGuiProgram(*previewCommand, argv);
     }
     if (jobs) {
         const std::optional<unsigned> count = ParseJobCount(*jobs);
@@ -148,6 +156,10 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (diff.Parsed()) {
         return RunGuarded([&] { return diff.Run(); });
+    }
+    if (previewCommand->parsed()) {
+        preview.dataFolder = dataFolder;
+        return RunGuarded([&] { return RunPreview(preview); });
     }
     if (figuresCommand->parsed()) {
         figures.dataFolder = dataFolder;
