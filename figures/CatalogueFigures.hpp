@@ -43,6 +43,7 @@ struct VariationFigures {
 // them; one result is kept); what it returns stays valid, unchanged, as long as the object lives.
 class CatalogueFigures {
 public:
+    // Converts the database's building materials' values (names to UTF-8) once, here.
     explicit CatalogueFigures(const valkor::ac::AttributeDatabase& attributes);
     CatalogueFigures(const CatalogueFigures&) = delete;
     CatalogueFigures& operator=(const CatalogueFigures&) = delete;
