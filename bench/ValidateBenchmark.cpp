@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "bench/BenchmarkCatalogues.hpp"
+#include "bench/CheckTiming.hpp"
 #include "bench/RecordingReporter.hpp"
-#include "controller/CatalogueStartup.hpp"
 #include "tools/brenk_pm/validate/Catalogue.hpp"
 #include "tools/brenk_pm/validate/DryRun.hpp"
 #include "tools/brenk_pm/validate/Validation.hpp"
@@ -27,6 +27,7 @@ namespace {
 
 using brenk::bench::BenchmarkCatalogues;
 using brenk::bench::RecordingReporter;
+using brenk::bench::TimeCheck;
 using brenk::bench::Verdict;
 using Catalogue = BenchmarkCatalogues::Catalogue;
 
@@ -37,7 +38,7 @@ unsigned Cores() {
 }
 
 std::string Name(const char* what, const Catalogue& catalogue) {
-    return std::string(what) + "/" + std::to_string(catalogue.variations);
+    return brenk::bench::CatalogueBenchmarkName(what, catalogue);
 }
 
 std::string JobsName(const char* what, const Catalogue& catalogue, unsigned jobs) {
@@ -52,14 +53,6 @@ void CopySampleIcons(const BenchmarkCatalogues& catalogues) {
         std::filesystem::copy(icons, catalogue.folder / "Icons",
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-    }
-}
-
-void TimeCheck(benchmark::State& state, const Catalogue& catalogue) {
-    const std::string folder = catalogue.folder.string();
-    for (auto _ : state) {
-        const brenk::CatalogueStartup startup(folder);
-        benchmark::DoNotOptimize(startup.ErrorText());
     }
 }
 

@@ -19,19 +19,17 @@ std::optional<double> Given(double value) {
     return value != 0 ? std::optional<double>(value) : std::nullopt;
 }
 
-// Finds what the planner asks for in the attribute file and remembers the last building material
-// and composite found, which the plan then names by its choice alone.
-class AttributeFileLookUp : public ToolNeedsLookUp {
+// Finds the structure the planner asks for in the attribute file and remembers the last building
+// material and composite found, which the plan then names by its choice alone. The structure
+// does not depend on the rest, which is not searched: it counts as found, so that the plan goes
+// on to the structure whatever the file holds of it.
+class StructureLookUp : public ToolNeedsLookUp {
 public:
-    explicit AttributeFileLookUp(const valkor::ac::AttributeDatabase& attributes)
+    explicit StructureLookUp(const valkor::ac::AttributeDatabase& attributes)
         : attributes(attributes) {}
 
-    std::int16_t LookUpFillIndex(const std::wstring& name) override {
-        return Found(attributes.FindFill(name).get());
-    }
-    std::int16_t LookUpSurfaceMaterialIndex(const std::wstring& name) override {
-        return Found(attributes.FindSurfaceMaterial(name).get());
-    }
+    std::int16_t LookUpFillIndex(const std::wstring&) override { return 1; }
+    std::int16_t LookUpSurfaceMaterialIndex(const std::wstring&) override { return 1; }
     std::int16_t LookUpBuildingMaterialIndex(const std::wstring& name) override {
         buildingMaterial = attributes.FindBuildingMaterial(name).get();
         return Found(buildingMaterial);
@@ -40,7 +38,7 @@ public:
         composite = attributes.FindComposite(name).get();
         return Found(composite);
     }
-    std::int32_t LibraryPartIndex(const std::wstring&) override { return 0; }
+    std::int32_t LibraryPartIndex(const std::wstring&) override { return 1; }
 
     const valkor::ac::BuildingMaterialAttribute* buildingMaterial = nullptr;
     const valkor::ac::CompositeAttribute* composite = nullptr;
@@ -79,13 +77,26 @@ MaterialValues MaterialValuesOf(const valkor::ac::BuildingMaterialAttribute& mat
 }
 
 StructureInput CompositeStructure(const valkor::ac::CompositeAttribute& composite) {
+    MaterialValues values;
+    return CompositeStructure(
+        composite,
+        [&values](const valkor::ac::BuildingMaterialAttribute& material) -> const MaterialValues& {
+            values = MaterialValuesOf(material);
+            return values;
+        });
+}
+
+StructureInput CompositeStructure(
+    const valkor::ac::CompositeAttribute& composite,
+    const std::function<const MaterialValues&(const valkor::ac::BuildingMaterialAttribute&)>&
+        valuesOf) {
     StructureInput structure;
     structure.name = NameOf(composite.name);
     structure.layers.reserve(composite.Skins().size());
     for (const valkor::ac::CompositeSkin& skin : composite.Skins()) {
         LayerInput layer;
         if (skin.buildingMaterial) {
-            layer.material = MaterialValuesOf(*skin.buildingMaterial);
+            layer.material = valuesOf(*skin.buildingMaterial);
         }
         layer.thickness = skin.thickness;
         structure.layers.push_back(std::move(layer));
@@ -124,9 +135,8 @@ std::optional<VariationStructure> ChooseVariationStructure(
     if (!HeatFlowOfUsage(usage)) {
         return std::nullopt;
     }
-    AttributeFileLookUp lookUp(attributes);
-    // Every need looked up, so that a missing surface material does not hide the structure.
-    const ToolPlan plan = PlanToolDefaults(variation, usage, 0, lookUp, ToolLookUps::Every);
+    StructureLookUp lookUp(attributes);
+    const ToolPlan plan = PlanToolDefaults(variation, usage, 0, lookUp);
     for (const ToolShortfall shortfall : {ToolShortfall::NoStructure, ToolShortfall::NoThickness,
                                           ToolShortfall::NoBuildingMaterial}) {
         if (plan.Lacks(shortfall)) {

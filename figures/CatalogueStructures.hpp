@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,12 @@ MaterialValues MaterialValuesOf(const valkor::ac::BuildingMaterialAttribute& mat
 
 // The composite's skins in file order, each skin's thickness in metres as the file gives it.
 StructureInput CompositeStructure(const valkor::ac::CompositeAttribute& composite);
+// The same with each skin's material values taken from `valuesOf` (MaterialValuesOf, or a cache
+// of it).
+StructureInput CompositeStructure(
+    const valkor::ac::CompositeAttribute& composite,
+    const std::function<const MaterialValues&(const valkor::ac::BuildingMaterialAttribute&)>&
+        valuesOf);
 
 // One layer of `material`, `thickness` metres thick.
 StructureInput BasicStructure(const valkor::ac::BuildingMaterialAttribute& material,

@@ -151,9 +151,11 @@ std::optional<double> Figures::UValue(HeatFlow flow) const {
 }
 
 Figures ComputeFigures(const StructureInput& structure) {
+    return ComputeFigures(StructureInput(structure));
+}
+
+Figures ComputeFigures(StructureInput&& structure) {
     Figures figures;
-    figures.name = structure.name;
-    figures.layers = structure.layers;
     Sums sums;
     for (std::size_t position = 0; position < structure.layers.size(); ++position) {
         const LayerInput& layer = structure.layers[position];
@@ -173,6 +175,8 @@ Figures ComputeFigures(const StructureInput& structure) {
     figures.embodiedEnergy = sums.embodiedEnergy;
     figures.embodiedCarbon = sums.embodiedCarbon;
     figures.missing = std::move(sums.missing);
+    figures.name = std::move(structure.name);
+    figures.layers = std::move(structure.layers);
     return figures;
 }
 

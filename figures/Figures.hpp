@@ -91,5 +91,7 @@ struct Figures {
 // the areal mass every density; the heat capacity every density and heat capacity; the embodied
 // figures every density and the value itself. Never throws but std::bad_alloc.
 Figures ComputeFigures(const StructureInput& structure);
+// The same, taking the structure's name and layers over.
+Figures ComputeFigures(StructureInput&& structure);
 
 }  // namespace brenk::figures

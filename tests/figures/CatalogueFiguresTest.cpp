@@ -164,6 +164,17 @@ TEST_F(CatalogueFiguresTest, ComputesEachStructureOnceAndSharesIt) {
     EXPECT_EQ(slab->figures.get(),
               &figures.BuildingMaterial(*attributes.BuildingMaterials()[0], 0.3));
     EXPECT_EQ(figures.Variation(*basic, usage_kind::Fill), nullptr);
+
+    // Asked once, the same figures, the structure's kept and shared.
+    const std::optional<VariationFigures> once = figures.VariationOnce(*basic, usage_kind::Slab);
+    ASSERT_TRUE(once);
+    EXPECT_EQ(once->figures, slab->figures);
+    EXPECT_EQ(once->uValue, slab->uValue);
+    EXPECT_EQ(figures.CompositeOnce(*attributes.Composites()[0]).get(), wall->figures.get());
+    CatalogueFigures fresh(attributes);
+    const auto unkept = fresh.CompositeOnce(*attributes.Composites()[0]);
+    EXPECT_NE(unkept.get(), &fresh.Composite(*attributes.Composites()[0]));
+    EXPECT_EQ(unkept->missing, fresh.Composite(*attributes.Composites()[0]).missing);
 }
 
 }  // namespace

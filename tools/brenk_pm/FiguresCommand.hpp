@@ -1,16 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 #include <string>
-
-namespace brenk {
-class CatalogueStartup;
-}  // namespace brenk
-
-namespace brenk::figures {
-class CatalogueFigures;
-}  // namespace brenk::figures
 
 namespace brenk::tools {
 
@@ -29,14 +20,5 @@ CLI::App* AddFiguresCommand(CLI::App& app, FiguresRequest& request);
 // standard error (without the empty lines between its steps); returns the exit status of their
 // text. Throws what the load throws.
 int RunFigures(const FiguresRequest& request);
-
-// {"composites": [...], "variations": [...]}: numbers unrounded in SI units, null for a figure
-// that cannot be computed. `figures` must be over `catalogue`'s attributes.
-nlohmann::ordered_json FiguresJson(const CatalogueStartup& catalogue,
-                                   figures::CatalogueFigures& figures);
-
-// The same as text for reading: one block a structure, numbers rounded, blocks separated by an
-// empty line.
-std::string FiguresText(const CatalogueStartup& catalogue, figures::CatalogueFigures& figures);
 
 }  // namespace brenk::tools
