@@ -180,12 +180,13 @@ void PrintSummary(const BenchmarkCatalogues& catalogues, const RecordingReporter
     std::printf("\nPer variation (time; the counters above give allocations and bytes)\n");
     for (const Catalogue& catalogue : catalogues.All()) {
         const double variations = static_cast<double>(catalogue.variations);
-        std::printf("  %7zu variations: product model %.2f us, attribute model %.2f us, check "
-                    "and bind %.2f us\n",
-                    catalogue.variations,
-                    reporter.Seconds(Name("ProductModel", catalogue)) / variations * 1e6,
-                    reporter.Seconds(Name("AttributeModel", catalogue)) / variations * 1e6,
-                    reporter.Seconds(Name("CheckAndBind", catalogue)) / variations * 1e6);
+        std::printf(
+            "  %7zu variations: product model %.2f us, attribute model %.2f us, check "
+            "and bind %.2f us\n",
+            catalogue.variations,
+            reporter.Seconds(Name("ProductModel", catalogue)) / variations * 1e6,
+            reporter.Seconds(Name("AttributeModel", catalogue)) / variations * 1e6,
+            reporter.Seconds(Name("CheckAndBind", catalogue)) / variations * 1e6);
     }
 }
 
@@ -205,15 +206,13 @@ int main(int argc, char** argv) {
     };
     for (const Catalogue& catalogue : catalogues.All()) {
         for (const auto& [name, run] : kinds) {
-            benchmark::RegisterBenchmark(Name(name, catalogue).c_str(),
-                                         [&catalogue, run = run](benchmark::State& state) {
-                                             run(state, catalogue);
-                                         })
+            benchmark::RegisterBenchmark(
+                Name(name, catalogue).c_str(),
+                [&catalogue, run = run](benchmark::State& state) { run(state, catalogue); })
                 ->Unit(benchmark::kMillisecond);
         }
     }
 
-    return brenk::bench::RunBenchmarks([&catalogues](const RecordingReporter& reporter) {
-        PrintSummary(catalogues, reporter);
-    });
+    return brenk::bench::RunBenchmarks(
+        [&catalogues](const RecordingReporter& reporter) { PrintSummary(catalogues, reporter); });
 }

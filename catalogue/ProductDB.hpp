@@ -19,6 +19,8 @@
 
 namespace valkor::ac {
 class AttributeDatabase;
+class FillAttribute;
+class SurfaceMaterialAttribute;
 }  // namespace valkor::ac
 
 namespace brenk {
@@ -76,6 +78,26 @@ public:
     // variation naming a material wins); lines for materials without a found fill go to
     // `errors`.
     void BindSurfaceMaterialFills(valkor::ac::AttributeDatabase& attributes, std::ostream& errors,
+                                  valkor::LoadProblemSink* problems = nullptr) const;
+
+    // A variation whose surface material was found, with that material and the attribute its
+    // vector fill name found (null when none): what its bind needs, pointing into the attribute
+    // database, which must stay unchanged until the bind.
+    struct SurfaceMaterialBinding {
+        const ProductVariation* variation = nullptr;
+        valkor::ac::SurfaceMaterialAttribute* material = nullptr;
+        const std::shared_ptr<valkor::ac::FillAttribute>* fill = nullptr;
+    };
+    using SurfaceMaterialBindings = std::vector<SurfaceMaterialBinding>;
+
+    // Checks every variation's names as its CollectAttributes does (the same lines and records,
+    // on the attribute database's error stream), each name looked up once, and keeps what the
+    // bind needs, in variation order.
+    SurfaceMaterialBindings CheckAttributeNames(valkor::ac::AttributeDatabase& attributes,
+                                                valkor::LoadProblemSink* problems = nullptr) const;
+    // BindSurfaceMaterialFills on what the check kept: the same bindings and lines, with no
+    // name looked up again.
+    void BindSurfaceMaterialFills(const SurfaceMaterialBindings& bindings, std::ostream& errors,
                                   valkor::LoadProblemSink* problems = nullptr) const;
 
 private:
