@@ -60,6 +60,23 @@ public:
     std::shared_ptr<BuildingMaterialAttribute> FindBuildingMaterial(const std::wstring& name) const;
     std::shared_ptr<CompositeAttribute> FindComposite(const std::wstring& name) const;
 
+    // The same as the database's own pointers, or null, without taking a count: for a pass over
+    // many names that keeps few of them. Valid while the database lives and is not moved from.
+    const std::shared_ptr<FillAttribute>* FillEntry(const std::wstring& name) const {
+        return fills.Entry(name);
+    }
+    const std::shared_ptr<SurfaceMaterialAttribute>* SurfaceMaterialEntry(
+        const std::wstring& name) const {
+        return surfaceMaterials.Entry(name);
+    }
+    const std::shared_ptr<BuildingMaterialAttribute>* BuildingMaterialEntry(
+        const std::wstring& name) const {
+        return buildingMaterials.Entry(name);
+    }
+    const std::shared_ptr<CompositeAttribute>* CompositeEntry(const std::wstring& name) const {
+        return composites.Entry(name);
+    }
+
 private:
     NamedAttributeList<FillAttribute> fills;
     NamedAttributeList<SurfaceMaterialAttribute> surfaceMaterials;

@@ -38,11 +38,18 @@ public:
     // The first attribute whose name equals `name` code unit for code unit; empty for the empty
     // name or when none matches.
     std::shared_ptr<T> Find(const std::wstring& name) const {
+        const std::shared_ptr<T>* entry = Entry(name);
+        return entry == nullptr ? nullptr : *entry;
+    }
+
+    // The same as the list's own pointer, or null: no count is taken, for callers that only look
+    // or copy it once. Valid while the list lives unchanged.
+    const std::shared_ptr<T>* Entry(const std::wstring& name) const {
         if (name.empty()) {
-            return {};
+            return nullptr;
         }
         const auto found = index.find(std::wstring_view(name));
-        return found == index.end() ? nullptr : items[found->second];
+        return found == index.end() ? nullptr : &items[found->second];
     }
 
 private:

@@ -68,20 +68,16 @@ void ReadHead(const pugi::xml_node& node, T& element, std::wstring& key) {
     key = element.id;
 }
 
-// Resolves a non-empty colour or layout reference against the database's entry found for it
-// (null when none); an absent or empty reference never gets here, as it is no fault. The
+// Resolves a non-empty colour or layout reference to the database's entry found for it (the
+// empty pair when none); an absent or empty reference never gets here, as it is no fault. The
 // problem, when there is one, is about `node`, the reference's element.
-std::optional<valkor::LoadProblem> ResolveEntry(const char* reference, const IdNamePair* entry,
-                                                IdNamePair& target, valkor::LoadProblemKind kind,
-                                                const char* message,
+std::optional<valkor::LoadProblem> ResolveEntry(const char* reference, SharedIdNamePair entry,
+                                                SharedIdNamePair& target,
+                                                valkor::LoadProblemKind kind, const char* message,
                                                 const std::wstring& variationId,
                                                 const pugi::xml_node& node) {
-    if (entry != nullptr) {
-        target = *entry;
-    } else {
-        target = IdNamePair();
-    }
-    if (!target.id.empty()) {
+    target = std::move(entry);
+    if (!target->id.empty()) {
         return std::nullopt;
     }
     valkor::LoadProblem problem;
@@ -214,24 +210,23 @@ void BrenkImportContext::Read(const pugi::xml_node& node,
     target.icon = children[0].text().get();
     target.thickness = valkor::importers::ObservedNumber<double>(
         children[1].text().get(), children[1] ? GetValueObserver() : nullptr, children[1]);
-    target.tooltip = ToWide(children[2].text().get());
-    target.name = target.tooltip;
+    valkor::AssignWide(children[2].text().get(), target.name);
 
     if (const char* color = children[3].text().get(); *color != '\0') {
         valkor::AssignWide(color, vocabularyId);
-        if (auto problem =
-                ResolveEntry(color, database ? database->FindColor(vocabularyId) : nullptr,
-                             target.color, valkor::LoadProblemKind::UndefinedColor,
-                             "Undefined Color ", target.id, children[3])) {
+        if (auto problem = ResolveEntry(
+                color, database ? database->SharedColor(vocabularyId) : SharedIdNamePair(),
+                target.color, valkor::LoadProblemKind::UndefinedColor, "Undefined Color ",
+                target.id, children[3])) {
             Report(std::move(*problem));
         }
     }
     if (const char* layout = children[4].text().get(); *layout != '\0') {
         valkor::AssignWide(layout, vocabularyId);
-        if (auto problem =
-                ResolveEntry(layout, database ? database->FindLayout(vocabularyId) : nullptr,
-                             target.layout, valkor::LoadProblemKind::UndefinedLayout,
-                             "Undefined Layout ", target.id, children[4])) {
+        if (auto problem = ResolveEntry(
+                layout, database ? database->SharedLayout(vocabularyId) : SharedIdNamePair(),
+                target.layout, valkor::LoadProblemKind::UndefinedLayout, "Undefined Layout ",
+                target.id, children[4])) {
             Report(std::move(*problem));
         }
     }

@@ -29,18 +29,43 @@ const IdNamePair* ProductDB::FindLayout(const std::wstring& id) const {
     return found == layoutIndex.end() ? nullptr : &layouts[found->second];
 }
 
+SharedIdNamePair ProductDB::SharedColor(const std::wstring& id) const {
+    return Shared(sharedColors, colorIndex, id);
+}
+
+SharedIdNamePair ProductDB::SharedLayout(const std::wstring& id) const {
+    return Shared(sharedLayouts, layoutIndex, id);
+}
+
+namespace {
+
+// Room for one more element, growing geometrically, so that the push after it cannot throw.
+template <class T>
+void MakeRoom(std::vector<T>& list) {
+    if (list.size() == list.capacity()) {
+        list.reserve(list.empty() ? 8 : list.size() * 2);
+    }
+}
+
+}  // namespace
+
+void ProductDB::AddEntry(std::vector<IdNamePair>& list, SharedEntries& entries, Index& index,
+                         IdNamePair entry) {
+    auto shared = std::make_shared<const IdNamePair>(entry);
+    MakeRoom(list);
+    MakeRoom(entries);
+    index.emplace(entry.id, list.size());
+    // Nothing below throws: the room is there.
+    list.push_back(std::move(entry));
+    entries.push_back(std::move(shared));
+}
+
 void ProductDB::AddColor(const IdNamePair& color) {
     if (colorIndex.count(color.id) != 0) {
         throw valkor::ValkorException("Color with id=" + valkor::ToUtf8(color.id) +
                                       " already added!");
     }
-    colors.push_back(color);
-    try {
-        colorIndex.emplace(color.id, colors.size() - 1);
-    } catch (...) {
-        colors.pop_back();
-        throw;
-    }
+    AddEntry(colors, sharedColors, colorIndex, color);
 }
 
 void ProductDB::AddProductType(std::shared_ptr<ProductType> type) {

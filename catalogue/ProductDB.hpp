@@ -19,6 +19,8 @@
 
 namespace valkor::ac {
 class AttributeDatabase;
+class FillAttribute;
+class SurfaceMaterialAttribute;
 }  // namespace valkor::ac
 
 namespace brenk {
@@ -56,6 +58,10 @@ public:
     // The colour or layout entry with the identifier, or null; valid until the next addition.
     const IdNamePair* FindColor(const std::wstring& id) const;
     const IdNamePair* FindLayout(const std::wstring& id) const;
+    // The same entry as variations hold it, shared with all of them; the empty pair when there is
+    // none.
+    SharedIdNamePair SharedColor(const std::wstring& id) const;
+    SharedIdNamePair SharedLayout(const std::wstring& id) const;
 
     // Appends a copy of the colour; throws valkor::ValkorException "Color with id=" id
     // " already added!" when its identifier is taken, leaving the database unchanged.
@@ -74,9 +80,41 @@ public:
     void BindSurfaceMaterialFills(valkor::ac::AttributeDatabase& attributes, std::ostream& errors,
                                   valkor::LoadProblemSink* problems = nullptr) const;
 
+    // A variation whose surface material was found, with that material and the attribute its
+    // vector fill name found (null when none): what its bind needs, pointing into the attribute
+    // database, which must stay unchanged until the bind.
+    struct SurfaceMaterialBinding {
+        const ProductVariation* variation = nullptr;
+        valkor::ac::SurfaceMaterialAttribute* material = nullptr;
+        const std::shared_ptr<valkor::ac::FillAttribute>* fill = nullptr;
+    };
+    using SurfaceMaterialBindings = std::vector<SurfaceMaterialBinding>;
+
+    // Checks every variation's names as its CollectAttributes does (the same lines and records,
+    // on the attribute database's error stream), each name looked up once, and keeps what the
+    // bind needs, in variation order.
+    SurfaceMaterialBindings CheckAttributeNames(valkor::ac::AttributeDatabase& attributes,
+                                                valkor::LoadProblemSink* problems = nullptr) const;
+    // BindSurfaceMaterialFills on what the check kept: the same bindings and lines, with no
+    // name looked up again.
+    void BindSurfaceMaterialFills(const SurfaceMaterialBindings& bindings, std::ostream& errors,
+                                  valkor::LoadProblemSink* problems = nullptr) const;
+
 private:
     // Position of the first entry per identifier; positions survive moves and growth.
     using Index = std::unordered_map<std::wstring, std::size_t>;
+    // A vocabulary entry as variations share it, at the position of its pair in the vocabulary.
+    using SharedEntries = std::vector<std::shared_ptr<const IdNamePair>>;
+
+    static SharedIdNamePair Shared(const SharedEntries& entries, const Index& index,
+                                   const std::wstring& id) {
+        const auto found = index.find(id);
+        return found == index.end() ? SharedIdNamePair() : SharedIdNamePair(entries[found->second]);
+    }
+    // Appends the entry to the vocabulary, its shared form and its index, all or nothing; the
+    // identifier must be new.
+    static void AddEntry(std::vector<IdNamePair>& list, SharedEntries& entries, Index& index,
+                         IdNamePair entry);
 
     template <class T>
     static void Append(std::vector<std::shared_ptr<T>>& list, Index& index,
@@ -111,6 +149,8 @@ private:
     std::vector<std::shared_ptr<ProductVariation>> variations;
     std::vector<IdNamePair> colors;
     std::vector<IdNamePair> layouts;
+    SharedEntries sharedColors;
+    SharedEntries sharedLayouts;
 
     Index typeIndex;
     Index familyIndex;

@@ -80,8 +80,7 @@ void ProductDB::ReadLayouts(BrenkImportContext& context, const pugi::xml_node& r
                             "Duplicate layout definition: ", layout.id, node);
             return;
         }
-        layoutIndex.emplace(layout.id, layouts.size());
-        layouts.push_back(std::move(layout));
+        AddEntry(layouts, sharedLayouts, layoutIndex, std::move(layout));
         Place(context, &ProductDBPlaces::layouts, node);
     });
 }

@@ -9,6 +9,7 @@
 #include "catalogue/IdNamePair.hpp"
 #include "catalogue/Product.hpp"
 #include "catalogue/ProductDBElement.hpp"
+#include "catalogue/SharedIdNamePair.hpp"
 #include "support/HasParent.hpp"
 #include "support/LoadProblem.hpp"
 
@@ -22,19 +23,27 @@ namespace brenk {
 class VariationUsage;
 
 // The unit the user finally picks: a product in one thickness, colour and laying pattern, with
-// the attributes it needs and the tools it can become. Its display name is a copy of `tooltip`.
+// the attributes it needs and the tools it can become. Its display name is its `tooltip`.
 class ProductVariation : public ProductDBElement, public valkor::HasParent<Product> {
 public:
+    ProductVariation() = default;
+    // Copy every member but `tooltip`, which stays this object's own name (a new member needs
+    // its line in both).
+    ProductVariation(const ProductVariation& other);
+    ProductVariation& operator=(const ProductVariation& other);
+
     // The tools this variation can become, in kind order (wall first, skylight last), each kind at
     // most once. The usage objects hold no data and may be shared with other variations.
     std::vector<std::shared_ptr<VariationUsage>> usages;
     // Centimetres; 0 when the catalogue gives none.
     double thickness = 0.0;
     AttributeIds attributeIds;
-    // Copies of the catalogue's colour and layout entries, or both strings empty when unresolved.
-    IdNamePair color;
-    IdNamePair layout;
-    std::wstring tooltip;
+    // The catalogue's colour and layout entries, shared with every variation naming them, or the
+    // empty pair when unresolved.
+    SharedIdNamePair color;
+    SharedIdNamePair layout;
+    // The descriptive text, which is always the display name: one string serves as both.
+    const std::wstring& tooltip = name;
     bool bitmap2DEnabled = false;
     bool empty2DEnabled = false;
 

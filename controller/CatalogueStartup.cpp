@@ -20,14 +20,10 @@ namespace {
 void CheckAndBindCatalogue(ProductDB& productDB, valkor::ac::AttributeDatabase& attributes,
                            valkor::IHasErrorStream& target,
                            valkor::LoadProblemSink* problems = nullptr) {
-    std::vector<std::shared_ptr<valkor::ac::Attribute>> scratch;
-    for (const auto& variation : productDB.GetVariations()) {
-        scratch.clear();
-        variation->CollectAttributes(attributes, scratch, problems);
-    }
+    const auto bindings = productDB.CheckAttributeNames(attributes, problems);
     target.AppendErrors(attributes);
     target.AppendErrors(productDB);
-    productDB.BindSurfaceMaterialFills(attributes, target.ErrorStream(), problems);
+    productDB.BindSurfaceMaterialFills(bindings, target.ErrorStream(), problems);
 }
 
 }  // namespace

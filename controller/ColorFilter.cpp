@@ -7,7 +7,7 @@ std::wstring ColorFilter::GetName() const {
 }
 
 bool ColorFilter::Matches(const ProductVariation& variation) const {
-    return variation.color.id == color.id;
+    return variation.color->id == color.id;
 }
 
 }  // namespace brenk

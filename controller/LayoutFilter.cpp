@@ -7,7 +7,7 @@ std::wstring LayoutFilter::GetName() const {
 }
 
 bool LayoutFilter::Matches(const ProductVariation& variation) const {
-    return variation.layout.id == layout.id;
+    return variation.layout->id == layout.id;
 }
 
 }  // namespace brenk

@@ -14,14 +14,14 @@ namespace {
 
 template <class Filter>
 std::vector<std::shared_ptr<VariatonFilter>> CreateFilters(const Product& product,
-                                                           IdNamePair ProductVariation::*pair,
+                                                           SharedIdNamePair ProductVariation::*pair,
                                                            const std::vector<IdNamePair>& order) {
     // The first name seen for each identifier, in the order the variations name them.
     std::vector<const IdNamePair*> named;
     std::unordered_map<std::wstring, std::size_t> position;
     for (const auto& variation : product.GetChildren()) {
         if (variation) {
-            const IdNamePair& value = (*variation).*pair;
+            const IdNamePair& value = *((*variation).*pair);
             if (position.try_emplace(value.id, named.size()).second) {
                 named.push_back(&value);
             }

@@ -50,8 +50,8 @@ std::wstring GetItemCaption(const std::shared_ptr<brenk::ProductVariation>& vari
     if (!variation) {
         return {};
     }
-    const std::wstring& color = variation->color.name;
-    const std::wstring& layout = variation->layout.name;
+    const std::wstring& color = variation->color->name;
+    const std::wstring& layout = variation->layout->name;
     if (color.empty() || layout.empty()) {
         return color.empty() && layout.empty() ? variation->name : color + layout;
     }

@@ -130,7 +130,7 @@ TEST_F(ProductManagerRunTest, TheDialogsDocumentHoldsCaptionsAndTheCategoryButto
     ASSERT_FALSE(tiles.empty());
     const auto& variation = *TypeOfCategory(0).GetChildren()[0]->GetChildren()[0]->GetChildren()[0];
     EXPECT_EQ(tiles.at(0)["text"], Utf8(variation.name));
-    EXPECT_EQ(tiles.at(0)["caption"], Utf8(variation.color.name + L"\n" + variation.layout.name));
+    EXPECT_EQ(tiles.at(0)["caption"], Utf8(variation.color->name + L"\n" + variation.layout->name));
     EXPECT_EQ(Item(dialog, 13)["entries"].at(0)["caption"], "") << "products have none";
     EXPECT_FALSE(Item(dialog, 12)["entries"].at(0).contains("caption")) << "pop-ups show none";
 }
@@ -213,14 +213,14 @@ TEST_F(ProductManagerRunTest, ACreateAfterAFilterMakesTheVariationTheDialogHighl
     const auto& product = TypeOfCategory(0).GetChildren()[0]->GetChildren()[0];
     const auto& variations = product->GetChildren();
     const auto other = std::find_if(variations.begin(), variations.end(), [&](const auto& v) {
-        return v->layout.id != variations.front()->layout.id;
+        return v->layout->id != variations.front()->layout->id;
     });
     ASSERT_NE(other, variations.end()) << "the sample's first product has one laying pattern";
 
     const PlayedSession opened = Play({"menu 31666", "click 6", "dialog", "click 2"});
     const Json& layouts = Item(opened.document["dialogs"].at(0), 15)["entries"];
     std::size_t entry = 0;
-    while (entry < layouts.size() && layouts[entry]["text"] != Utf8((*other)->layout.name)) {
+    while (entry < layouts.size() && layouts[entry]["text"] != Utf8((*other)->layout->name)) {
         ++entry;
     }
     ASSERT_LT(entry, layouts.size());

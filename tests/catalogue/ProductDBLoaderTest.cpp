@@ -98,9 +98,9 @@ TEST(ProductDBLoader, ReadsEveryFieldAndLinksTheTree) {
     EXPECT_DOUBLE_EQ(v.thickness, 30.0);
     EXPECT_EQ(v.tooltip, L"Tégla 30 piros");
     EXPECT_EQ(v.name, v.tooltip);
-    EXPECT_EQ(v.color.id, L"C1");
-    EXPECT_EQ(v.color.name, L"Piros");
-    EXPECT_EQ(v.layout.name, L"Futókötés");
+    EXPECT_EQ(v.color->id, L"C1");
+    EXPECT_EQ(v.color->name, L"Piros");
+    EXPECT_EQ(v.layout->name, L"Futókötés");
     EXPECT_TRUE(v.bitmap2DEnabled);
     EXPECT_FALSE(v.empty2DEnabled);
     ASSERT_EQ(v.usages.size(), 2u);
@@ -138,7 +138,7 @@ std::string Summary(const ProductDB& db) {
     for (const auto& variation : db.GetVariations()) {
         const auto product = variation->GetParent();
         text += valkor::ToUtf8(variation->id + L"<" + (product ? product->id : L"-") + L" " +
-                               variation->color.name + L" " + variation->layout.name) +
+                               variation->color->name + L" " + variation->layout->name) +
                 "\n";
     }
     for (const auto& type : db.GetTypes()) {
@@ -195,8 +195,8 @@ TEST(ProductDBLoader, DuplicateVocabularyEntriesKeepTheFirst) {
               "Duplicate layout definition: L1\nDuplicate color definition: C1\n\n");
     ASSERT_EQ(db.GetColors().size(), 1u);
     ASSERT_EQ(db.GetLayouts().size(), 1u);
-    EXPECT_EQ(db.GetVariations()[0]->color.name, L"Piros");
-    EXPECT_EQ(db.GetVariations()[0]->layout.name, L"Első");
+    EXPECT_EQ(db.GetVariations()[0]->color->name, L"Piros");
+    EXPECT_EQ(db.GetVariations()[0]->layout->name, L"Első");
 }
 
 TEST(ProductDBLoader, ColourAndLayoutReferences) {
@@ -218,8 +218,8 @@ TEST(ProductDBLoader, ColourAndLayoutReferences) {
         const ProductDB db =
             LoadVariation(c.body, kLayouts + kColors + kTypes + kFamilies + kProducts);
         const ProductVariation& v = *db.GetVariations()[0];
-        EXPECT_EQ(v.color.name, c.colorName) << c.body;
-        EXPECT_EQ(v.layout.name, c.layoutName) << c.body;
+        EXPECT_EQ(v.color->name, c.colorName) << c.body;
+        EXPECT_EQ(v.layout->name, c.layoutName) << c.body;
         EXPECT_EQ(db.ErrorText(), c.errors) << c.body;
     }
 }

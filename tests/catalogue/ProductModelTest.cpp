@@ -74,6 +74,24 @@ TEST(ElementPrint, VariationPrintsThicknessIdsAndColourName) {
               "surfaceMaterial :  COMPS: {} Color: Vörös");
 }
 
+// The tooltip is the display name itself; a copy's must be the copy's own, not the original's.
+TEST(ProductVariation, TooltipIsTheOwnDisplayNameAlsoInCopies) {
+    auto original = std::make_unique<ProductVariation>();
+    original->name = L"Tégla 30";
+    original->color = {L"C1", L"Vörös"};
+    ProductVariation copy(*original);
+    ProductVariation assigned;
+    assigned = *original;
+    original->name = L"Más";
+    EXPECT_EQ(original->tooltip, L"Más");
+    original.reset();
+    for (const ProductVariation* variation : {&copy, &assigned}) {
+        EXPECT_EQ(variation->tooltip, L"Tégla 30");
+        EXPECT_EQ(&variation->tooltip, &variation->name);
+        EXPECT_EQ(variation->color->name, L"Vörös") << "the colour outlives the original";
+    }
+}
+
 TEST(IdNamePair, EqualityIgnoresTheName) {
     EXPECT_EQ((IdNamePair{L"A", L"x"}), (IdNamePair{L"A", L"y"}));
     EXPECT_NE((IdNamePair{L"A", L"x"}), (IdNamePair{L"a", L"x"}));

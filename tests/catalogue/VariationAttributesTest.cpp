@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "attributes/AttributeDatabase.hpp"
@@ -150,6 +152,81 @@ TEST_F(VariationAttributes, SurfaceWithoutFoundFillIsReportedAndKeepsItsFill) {
     EXPECT_EQ(errors.str(),
               "No 2D_fill entry for Surface material Tégla felület\n"
               "No 2D_fill entry for Surface material Tégla felület\n");
+}
+
+// The start-up's pass over the whole catalogue looks each name up once and remembers the
+// previous variation's names; it must still say and bind exactly what each variation's own
+// check and bind do, repeated names, missing ones and long composite lists included.
+TEST_F(VariationAttributes, TheCataloguePassSaysAndBindsWhatEachVariationDoes) {
+    const auto other = Named<valkor::ac::SurfaceMaterialAttribute>(L"Másik felület");
+    struct Row {
+        const wchar_t* fill;
+        const wchar_t* surface;
+        std::vector<std::wstring> composites;
+    };
+    const std::vector<Row> rows = {
+        {L"Vonalas", L"Tégla felület", {L"Fal 30", L"Fal 38"}},
+        {L"Vonalas", L"Tégla felület", {L"Fal 30", L"Fal 38"}},
+        {L"Nincs", L"Tégla felület", {L"Fal 30", L"Hiányzó"}},
+        {L"Nincs", L"Másik felület", {L"Fal 38", L"Fal 30", L"Fal 38", L"Fal 30", L"Hiányzó"}},
+        {L"Pontozott", L"Másik felület", {}},
+        {L"Vonalas", L"", {L"Hiányzó"}},
+        {L"Pontozott", L"Ismeretlen", {L"Hiányzó"}},
+    };
+    ProductDB db;
+    for (const Row& row : rows) {
+        auto variation = Variation(row.fill, row.surface);
+        variation->attributeIds.composites = row.composites;
+        db.AddProductVariation(variation);
+    }
+
+    // Each variation by itself, with the surfaces' fills as they end.
+    const auto run = [&](bool wholePass) {
+        valkor::ac::AttributeDatabase database{
+            {vectorFill, otherFill}, {surface, other}, {material}, {wall30, wall38}};
+        surface->fill = imageFill;
+        other->fill = nullptr;
+        valkor::LoadProblemList records;
+        std::ostringstream bound;
+        if (wholePass) {
+            const auto bindings = db.CheckAttributeNames(database, &records);
+            db.BindSurfaceMaterialFills(bindings, bound, &records);
+        } else {
+            std::vector<std::shared_ptr<Attribute>> scratch;
+            for (const auto& variation : db.GetVariations()) {
+                variation->CollectAttributes(database, scratch, &records);
+            }
+            db.BindSurfaceMaterialFills(database, bound, &records);
+        }
+        std::string said = database.ErrorText() + "|" + bound.str() + "|";
+        for (const valkor::LoadProblem& record : records.All()) {
+            const auto& all = db.GetVariations();
+            const auto at = std::find_if(all.begin(), all.end(), [&](const auto& variation) {
+                return variation.get() == record.object;
+            });
+            said +=
+                record.line + " " + record.field + " " + std::to_string(at - all.begin()) + "\n";
+        }
+        return std::make_tuple(said, surface->fill, other->fill);
+    };
+    const auto each = run(false);
+    const auto whole = run(true);
+    EXPECT_EQ(std::get<0>(whole), std::get<0>(each));
+    EXPECT_EQ(std::get<1>(whole), vectorFill) << "the third variation's fill is not found";
+    EXPECT_EQ(std::get<2>(whole), otherFill);
+    EXPECT_EQ(std::get<1>(each), std::get<1>(whole));
+    EXPECT_EQ(std::get<2>(each), std::get<2>(whole));
+    EXPECT_NE(std::get<0>(whole).find("Attribute was not found in xml: Nincs\n"
+                                      "Attribute was not found in xml: Hiányzó\n"
+                                      "Attribute was not found in xml: Nincs\n"
+                                      "Attribute was not found in xml: Hiányzó\n"
+                                      "Attribute was not found in xml: Hiányzó\n"
+                                      "Attribute was not found in xml: Ismeretlen\n"
+                                      "Attribute was not found in xml: Hiányzó\n|"
+                                      "No 2D_fill entry for Surface material Tégla felület\n"
+                                      "No 2D_fill entry for Surface material Másik felület\n|"),
+              std::string::npos)
+        << std::get<0>(whole);
 }
 
 }  // namespace
