@@ -15,6 +15,7 @@
 #include "tools/brenk_pm/CreateCommand.hpp"
 #include "tools/brenk_pm/DataFolder.hpp"
 #include "tools/brenk_pm/DialogCommand.hpp"
+#include "tools/brenk_pm/ReportCommand.hpp"
 #include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
 namespace {
@@ -117,6 +118,9 @@ int RunCommandLine(int argc, char** argv) {
                               "Write a PNG of the dialog once shown; without a display, render it "
                               "offscreen and close it");
 
+    ReportCommand report(app, jobs);
+    addDataOption(report.Command());
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& success) {
@@ -126,10 +130,11 @@ int RunCommandLine(int argc, char** argv) {
         return kFailed;
     }
     if (const std::optional<std::string> refusal =
-            EmptyPathRefusal(app, {"--data", "--project", "--save", "--screenshot"})) {
+            EmptyPathRefusal(app, {"--data", "--project", "--save", "--screenshot", "--out"})) {
         std::cerr << *refusal << std::endl;
         return kFailed;
     }
+    unsigned reportJobs = 0;
     if (jobs) {
         const std::optional<unsigned> count = ParseJobCount(*jobs);
         if (!count) {
@@ -137,6 +142,7 @@ int RunCommandLine(int argc, char** argv) {
             return kFailed;
         }
         validate.jobs = *count;
+        reportJobs = *count;
     }
 
     if (dataFolder.empty()) {
@@ -161,6 +167,9 @@ int RunCommandLine(int argc, char** argv) {
     if (createCommand->parsed()) {
         create.dataFolder = dataFolder;
         return RunGuarded([&] { return RunCreate(create); });
+    }
+    if (report.Parsed()) {
+        return RunGuarded([&] { return report.Run(dataFolder, reportJobs); });
     }
     if (dialogCommand->parsed()) {
         dialog.dataFolder = dataFolder;
