@@ -19,6 +19,12 @@ inline constexpr int Object = 5;
 inline constexpr int Skylight = 6;
 }  // namespace usage_kind
 
+// A variation's thickness, which the product database gives in centimetres, in the metres the
+// host's tools (and a structure's layers) take.
+constexpr double ThicknessInMetres(double centimetres) {
+    return centimetres / 100.0;
+}
+
 // Where a tool's defaults find what a variation names. Attribute indexes: 1 or more for an
 // attribute that can be used, anything else for none; a library part index: 0 for none. The add-on
 // asks the open project (and reports what it misses), the release check the data files.

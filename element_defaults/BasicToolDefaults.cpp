@@ -1,5 +1,6 @@
 // The setters of the tools without a library part: wall, slab, roof, fill and mesh.
 
+#include "catalogue/ToolNeeds.hpp"
 #include "element_defaults/HostRecordHelpers.hpp"
 #include "element_defaults/RefusedCalls.hpp"
 #include "element_defaults/ToolDefaults.hpp"
@@ -11,8 +12,6 @@ namespace brenk {
 namespace {
 
 using platform::ElementType;
-
-constexpr double CentimetresPerMetre = 100.0;
 
 // The frame every basic tool shares: read the defaults, let `writeFields` write and mark the
 // tool's fields, change the defaults, switch the toolbox, request the tool's settings.
@@ -49,7 +48,7 @@ void WriteStructure(MarkedWriter<Part>& writer, bool isComposite, std::int16_t s
         writer.Set(&Part::compositeIndex, structureIndex);
     } else {
         writer.Set(&Part::buildingMaterialIndex, structureIndex);
-        writer.Set(&Part::thickness, thickness / CentimetresPerMetre);
+        writer.Set(&Part::thickness, ThicknessInMetres(thickness));
     }
 }
 
@@ -127,8 +126,8 @@ ToolDefaultsResult SetMeshDefaults(std::int16_t buildingMaterialIndex, double th
             writer.Set(&API_MeshDefaults::buildingMaterialIndex, buildingMaterialIndex);
             WriteSurfaceMaterial(writer, surfaceMaterialIndex);
             writer.Set(&API_MeshDefaults::meshSwitch, 1);
-            writer.Set(&API_MeshDefaults::thickness, thickness / CentimetresPerMetre);
-            writer.Set(&API_MeshDefaults::secondThickness, thickness / CentimetresPerMetre);
+            writer.Set(&API_MeshDefaults::thickness, ThicknessInMetres(thickness));
+            writer.Set(&API_MeshDefaults::secondThickness, ThicknessInMetres(thickness));
             writer.Set(&API_MeshDefaults::fillPrefix, 0);
             if (fillIndex > 0) {
                 writer.Set(&API_MeshDefaults::fillIndex, fillIndex);

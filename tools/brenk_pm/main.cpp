@@ -15,6 +15,7 @@
 #include "tools/brenk_pm/CreateCommand.hpp"
 #include "tools/brenk_pm/DataFolder.hpp"
 #include "tools/brenk_pm/DialogCommand.hpp"
+#include "tools/brenk_pm/FiguresCommand.hpp"
 #include "tools/brenk_pm/ReportCommand.hpp"
 #include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
@@ -118,6 +119,10 @@ int RunCommandLine(int argc, char** argv) {
                               "Write a PNG of the dialog once shown; without a display, render it "
                               "offscreen and close it");
 
+    FiguresRequest figures;
+    CLI::App* figuresCommand = AddFiguresCommand(app, figures);
+    addDataOption(figuresCommand);
+
     ReportCommand report(app, jobs);
     addDataOption(report.Command());
 
@@ -174,6 +179,10 @@ int RunCommandLine(int argc, char** argv) {
     if (dialogCommand->parsed()) {
         dialog.dataFolder = dataFolder;
         return RunGuarded([&] { return RunDialog(dialog); });
+    }
+    if (figuresCommand->parsed()) {
+        figures.dataFolder = dataFolder;
+        return RunGuarded([&] { return RunFigures(figures); });
     }
     return RunGuarded([&] { return Dump(dataFolder); });
 }

@@ -126,7 +126,7 @@ private:
         for (const valkor::ac::CompositeSkin& skin : composite->Skins()) {
             skins += skin.thickness;
         }
-        if (std::abs(variation.thickness / 100 - skins) > kThicknessTolerance) {
+        if (std::abs(ThicknessInMetres(variation.thickness) - skins) > kThicknessTolerance) {
             Error("the wall is built from the composite, whose skins are " +
                       NumberText(skins * 100) + " cm thick, not the variation's " +
                       NumberText(variation.thickness) + " cm",
