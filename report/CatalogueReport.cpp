@@ -154,7 +154,7 @@ void WritePreviews(SiteContext& site, SiteFolder& folder, unsigned jobs) {
     std::mutex writtenMutex;
     std::set<std::string> written;
     ForEach(all.size(), jobs, [&](std::size_t i) {
-        const std::string svg = AttributePreviewSvg(*all[i], db);
+        const std::string svg = site.blocks.PreviewSvg(*all[i]);
         if (svg.empty()) {
             return;
         }
@@ -220,16 +220,14 @@ ReportResult WriteReport(const ReportRequest& request) {
                                              const validate::Validation& validation) {
         SitePlan plan(catalogue, validation);
         const validate::LibraryParts library(catalogue.Folder());
-        SiteContext site{catalogue,
-                         validation,
-                         plan,
-                         library,
-                         request.title.empty() ? std::string(kDefaultTitle) : request.title,
-                         date,
-                         {},
-                         {},
-                         {},
-                         1};
+        Blocks blocks(catalogue.Startup().attributes);
+        SiteContext site{
+            catalogue, validation,
+            plan,      library,
+            blocks,    request.title.empty() ? std::string(kDefaultTitle) : request.title,
+            date,      {},
+            {},        {},
+            1};
         CopyIcons(site, folder, validation);
         WritePreviews(site, folder, jobs);
         // Each kind links only to kinds before it, which are laid out by then.

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "report/Blocks.hpp"
 #include "report/ReportDate.hpp"
 #include "report/SitePlan.hpp"
 #include "tools/brenk_pm/validate/Catalogue.hpp"
@@ -25,6 +26,7 @@ struct SiteContext {
     const validate::Validation& validation;
     SitePlan& plan;
     const validate::LibraryParts& library;
+    Blocks& blocks;
     std::string title;  // UTF-8
     ReportDate date;
     // The site file of each icon name the catalogue gives that validate accepts.

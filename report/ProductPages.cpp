@@ -69,13 +69,17 @@ std::string FiguresHtml(const StructureFigures& figures) {
     AppendEscaped(
         html, figures.structure.empty() ? std::string("A szerkezet adatai") : figures.structure);
     html += "</caption>\n<tbody>\n";
+    for (const Figure& layer : figures.layers) {
+        html += "<tr class=\"layer\"><th scope=\"row\">" + Escaped(layer.label) + "</th><td>" +
+                Escaped(layer.value) + "</td></tr>\n";
+    }
     for (const Figure& figure : figures.figures) {
         html += "<tr><th scope=\"row\">" + Escaped(figure.label) + "</th><td>" +
                 Escaped(figure.value) + "</td></tr>\n";
     }
     html += "</tbody>\n</table>\n";
     for (const std::string& missing : figures.missing) {
-        html += "<p class=\"missing\">" + Escaped(missing) + "</p>\n";
+        html += "<p class=\"missing\">Hiányzik: " + Escaped(missing) + "</p>\n";
     }
     return html;
 }
@@ -130,7 +134,7 @@ public:
             const int kind = usage->GetIndex();
             html += "<div class=\"usage\">\n<h4>" + std::string(UsageLabel(kind)) + "</h4>\n";
             html += ToolDefaults(variation, PlanToolDefaults(variation, kind, mode, lookUp), mode);
-            html += FiguresHtml(UsageFigures(variation, kind, site.catalogue.Startup().attributes));
+            html += FiguresHtml(site.blocks.UsageFigures(variation, kind));
             html += "</div>\n";
         }
 
