@@ -36,8 +36,7 @@ std::string Decimal(std::string number) {
 
 }  // namespace
 
-Blocks::Blocks(const valkor::ac::AttributeDatabase& attributes)
-    : figures(attributes) {}
+Blocks::Blocks(const valkor::ac::AttributeDatabase& attributes) : figures(attributes) {}
 
 std::string Blocks::PreviewSvg(const valkor::ac::Attribute& /*attribute*/) {
     return {};

@@ -8,22 +8,24 @@ namespace {
 
 std::string Filter() {
     std::string html =
-        "<form class=\"filter\" id=\"findings-filter\" hidden>\n<fieldset>\n<legend>Súlyosság"
+        "<div class=\"filter\" id=\"findings-filter\" hidden>\n<fieldset>\n<legend>Súlyosság"
         "</legend>\n";
     for (const validate::Severity severity :
          {validate::Severity::Error, validate::Severity::Warning}) {
         const std::string name = validate::SeverityName(severity);
-        html += "<label><input type=\"checkbox\" name=\"severity\" value=\"" + name +
-                "\" checked> " + std::string(SeverityLabel(severity)) + "</label>\n";
+        html += "<label><input type=\"checkbox\" name=\"severity-" + name +
+                "\" data-filter=\"severity\" value=\"" + name + "\" checked> " +
+                std::string(SeverityLabel(severity)) + "</label>\n";
     }
     html += "</fieldset>\n<fieldset>\n<legend>Fajta</legend>\n";
     for (std::size_t k = 0; k < validate::kProblemKinds; ++k) {
         const auto kind = static_cast<validate::ProblemKind>(k);
-        html += "<label><input type=\"checkbox\" name=\"kind\" value=\"" +
-                std::string(validate::KindName(kind)) + "\" checked> " +
+        const std::string name = validate::KindName(kind);
+        html += "<label><input type=\"checkbox\" name=\"kind-" + name +
+                "\" data-filter=\"kind\" value=\"" + name + "\" checked> " +
                 std::string(ProblemKindLabel(kind)) + "</label>\n";
     }
-    html += "</fieldset>\n<p id=\"findings-shown\" aria-live=\"polite\"></p>\n</form>\n";
+    html += "</fieldset>\n<p id=\"findings-shown\" aria-live=\"polite\"></p>\n</div>\n";
     return html;
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// The length of the UTF-8 sequence that starts at `i`, or 0 when it is malformed.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
+// The length of the UTF-8 sequence that starts at `i`, or 0 when it is malformed; `allowed`
+// tells whether HTML takes the character it encodes.
+std::size_t SequenceLength(std::string_view text, std::size_t i, bool& allowed) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     std::size_t length = 0;
@@ -45,10 +46,8 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
         return 0;
     }
     // C1 controls and non-characters are parse errors in HTML.
-    if ((code >= 0x80 && code <= 0x9F) || (code >= 0xFDD0 && code <= 0xFDEF) ||
-        (code & 0xFFFE) == 0xFFFE) {
-        return 0;
-    }
+    allowed = !((code >= 0x80 && code <= 0x9F) || (code >= 0xFDD0 && code <= 0xFDEF) ||
+                (code & 0xFFFE) == 0xFFFE);
     return length;
 }
 
@@ -92,12 +91,17 @@ void AppendEscaped(std::string& out, std::string_view text) {
             ++i;
             continue;
         }
-        const std::size_t length = SequenceLength(text, i);
+        bool allowed = true;
+        const std::size_t length = SequenceLength(text, i, allowed);
         if (length == 0) {
             out += kReplacement;
             ++i;
         } else {
-            out.append(text.substr(i, length));
+            if (allowed) {
+                out.append(text.substr(i, length));
+            } else {
+                out += kReplacement;
+            }
             i += length;
         }
     }

@@ -93,7 +93,8 @@ public:
         const ProductVariation& variation =
             *site.catalogue.Startup().productDB.GetVariations()[index];
         std::string html = "<section class=\"variation\" id=\"" +
-                           site.plan.VariationPlace(index).anchor + "\">\n<h3>" +
+                           site.plan.VariationPlace(index).anchor + "\" data-variation=\"" +
+                           Escaped(variation.id) + "\">\n<h3>" +
                            IconHtml(site, variation.icon, root, 48) + " " +
                            Escaped(variation.tooltip.empty() ? variation.name : variation.tooltip) +
                            "</h3>\n<dl class=\"facts\">\n";

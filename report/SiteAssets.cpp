@@ -182,7 +182,9 @@ std::string_view SiteScript() {
     function apply() {
       var chosen = {};
       var boxes = form.querySelectorAll("input[type=checkbox]");
-      for (var i = 0; i < boxes.length; i++) chosen[boxes[i].name + ":" + boxes[i].value] = boxes[i].checked;
+      for (var i = 0; i < boxes.length; i++) {
+        chosen[boxes[i].getAttribute("data-filter") + ":" + boxes[i].value] = boxes[i].checked;
+      }
       var items = list.querySelectorAll("li.finding"), count = 0;
       for (var j = 0; j < items.length; j++) {
         var visible = chosen["severity:" + items[j].getAttribute("data-severity")] &&
