@@ -7,29 +7,16 @@ const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
 const fs = require("node:fs");
-const os = require("node:os");
 const path = require("node:path");
 const { pathToFileURL, fileURLToPath } = require("node:url");
-const { chromium } = require("playwright-core");
 const { HtmlValidate } = require("html-validate");
+const { launch } = require("./chromium.js");
 
 const brenkPm = process.env.BRENK_PM;
 const sourceDir = process.env.BPM_SOURCE_DIR;
 const workDir = process.env.BPM_WORK_DIR;
 const sites = path.join(workDir, "sites");
 const screenshots = path.join(workDir, "screenshots");
-
-// Debian's Chromium, found on PATH as a user's would be (or named by CHROMIUM).
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error("chromium is not on PATH: run scripts/setup");
-}
 
 function writeReport(data, name) {
   const out = path.join(sites, name);
@@ -46,36 +33,21 @@ function writeReport(data, name) {
   return { folder: out, status };
 }
 
+let browser;
 let context;
 let sample;
 let hostile;
-const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), "brenk-report-chromium-"));
 
 before(async () => {
   fs.mkdirSync(screenshots, { recursive: true });
   sample = writeReport(path.join(sourceDir, "data", "sample"), "sample");
   hostile = writeReport(path.join(sourceDir, "tests", "data", "report", "hostile"), "hostile");
-  const asRoot = process.getuid?.() === 0;
-  context = await chromium.launchPersistentContext(userDataDir, {
-    executablePath: findChromium(),
-    headless: true,
-    // The sandbox stays on, but Chromium will not start as root with it.
-    chromiumSandbox: !asRoot,
-    args: [
-      "--disable-gpu",
-      "--disable-quic",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
-    viewport: { width: 1280, height: 900 },
-  });
+  browser = await launch();
+  context = browser.context;
 });
 
 after(async () => {
-  if (context) await context.close();
-  fs.rmSync(userDataDir, { recursive: true, force: true });
+  if (browser) await browser.close();
 });
 
 function url(site, page) {
