@@ -175,14 +175,19 @@ std::vector<PageText> AttributePages(SiteContext& site, AttributeKind kind) {
     site.attributePages[static_cast<std::size_t>(kind)] = bodies.size();
 
     std::string unused;
+    std::size_t unusedCount = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!site.plan.Used(kind, i)) {
+        if (!site.plan.Used(kind, i) && ++unusedCount <= kListedLinks) {
             ElementRef element;
             element.kind = ElementRef::Kind::Attribute;
             element.attributeKind = kind;
             element.index = i;
             unused += "<li>" + AttributeLink(site, element, "") + "</li>\n";
         }
+    }
+    if (unusedCount > kListedLinks) {
+        unused += "<li>és további " + std::to_string(unusedCount - kListedLinks) +
+                  ", mindegyik a saját helyén jelölve</li>\n";
     }
 
     const std::string title(AttributeKindTitle(kind));

@@ -114,12 +114,16 @@ std::string OutsideTree(const SiteContext& site, const ProductDB& db,
                      Escaped(db.GetTypes()[t]->name) + "</a></li>\n";
         }
     }
+    std::size_t outside = 0;
     for (std::size_t p = 0; p < db.GetProducts().size(); ++p) {
-        if (reached.count(db.GetProducts()[p].get()) == 0) {
+        if (reached.count(db.GetProducts()[p].get()) == 0 && ++outside <= kListedLinks) {
             items += "<li>termék: <a href=\"" + Href(site.plan.ProductPlace(p), "") + "\">" +
                      Escaped(db.GetProducts()[p]->name) + "</a> <small class=\"id\">" +
                      Escaped(db.GetProducts()[p]->id) + "</small></li>\n";
         }
+    }
+    if (outside > kListedLinks) {
+        items += "<li>és további " + CountWord(outside - kListedLinks, "termék") + "</li>\n";
     }
     if (!site.plan.UnlinkedVariations().empty()) {
         items += "<li><a href=\"" + std::string(SitePlan::kUnlinkedPage) + "\">" +

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "attributes/AttributeDatabase.hpp"
+#include "catalogue/ProductDB.hpp"
 #include "report/Html.hpp"
 #include "report/Texts.hpp"
 
@@ -84,6 +85,29 @@ const std::wstring& AttributeName(const SiteContext& site, const ElementRef& att
     return db.Composites()[attribute.index]->name;
 }
 
+std::string ElementName(const SiteContext& site, const ElementRef& element) {
+    const ProductDB& db = site.catalogue.Startup().productDB;
+    switch (element.kind) {
+        case ElementRef::Kind::Type:
+            return "típus: " + Escaped(db.GetTypes()[element.index]->name);
+        case ElementRef::Kind::Family:
+            return "család: " + Escaped(db.GetFamilies()[element.index]->name);
+        case ElementRef::Kind::Product:
+            return "termék: " + Escaped(db.GetProducts()[element.index]->name);
+        case ElementRef::Kind::Variation: {
+            const ProductVariation& variation = *db.GetVariations()[element.index];
+            return "változat: " +
+                   Escaped(variation.tooltip.empty() ? variation.id : variation.tooltip);
+        }
+        case ElementRef::Kind::Attribute:
+            return std::string(AttributeKindWord(element.attributeKind)) + ": " +
+                   Escaped(AttributeName(site, element));
+        case ElementRef::Kind::None:
+            break;
+    }
+    return {};
+}
+
 std::string PreviewHtml(const SiteContext& site, const ElementRef& attribute,
                         std::string_view root) {
     const std::string& file =
@@ -131,8 +155,10 @@ std::string ProblemListHtml(const SiteContext& site, const std::vector<std::size
         }
         html += "</span>";
         if (linked) {
-            if (const Place* place = site.plan.PlaceOf(site.plan.ElementOfProblem(p))) {
-                html += " <a class=\"element\" href=\"" + Href(*place, root) + "\">megnyitás</a>";
+            const ElementRef& element = site.plan.ElementOfProblem(p);
+            if (const Place* place = site.plan.PlaceOf(element)) {
+                html += " <a class=\"element\" href=\"" + Href(*place, root) + "\">" +
+                        ElementName(site, element) + "</a>";
             }
         }
         html += "</li>\n";

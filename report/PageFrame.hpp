@@ -57,6 +57,8 @@ std::string PreviewHtml(const SiteContext& site, const ElementRef& attribute,
 // The attribute's name as a link to its entry.
 std::string AttributeLink(const SiteContext& site, const ElementRef& attribute,
                           std::string_view root);
+// What the element is and its name, escaped: "termék: Falazóblokk 30".
+std::string ElementName(const SiteContext& site, const ElementRef& element);
 // The attribute's name, UTF-16, as the model holds it.
 const std::wstring& AttributeName(const SiteContext& site, const ElementRef& attribute);
 
@@ -64,6 +66,9 @@ const std::wstring& AttributeName(const SiteContext& site, const ElementRef& att
 // link to its element's page when `linked`. Empty for no problems.
 std::string ProblemListHtml(const SiteContext& site, const std::vector<std::size_t>& problems,
                             std::string_view root, bool linked);
+
+// The most entries a list of links names on one page; the rest are counted.
+inline constexpr std::size_t kListedLinks = 2000;
 
 // The site files of the numbered pages: "findings.html", "findings-2.html", ...
 std::string FindingsPageName(std::size_t page);
