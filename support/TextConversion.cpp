@@ -122,6 +122,55 @@ std::string ToUtf8(std::wstring_view utf16) {
     return result;
 }
 
+std::string ToUtf8Replacing(std::wstring_view utf16) {
+    constexpr std::uint32_t kReplacement = 0xFFFD;
+    std::string result;
+    result.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        const auto unit = static_cast<std::uint32_t>(utf16[i]);
+        std::uint32_t point = unit;
+        if (unit > 0xFFFF || (unit >= 0xDC00 && unit <= 0xDFFF)) {
+            point = kReplacement;
+        } else if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const auto next = i + 1 < utf16.size() ? static_cast<std::uint32_t>(utf16[i + 1]) : 0U;
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                point = 0x10000 + ((unit - 0xD800) << 10U) + (next - 0xDC00);
+                ++i;
+            } else {
+                point = kReplacement;
+            }
+        }
+        utf8::append(point, std::back_inserter(result));
+    }
+    return result;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
+                    escaped += c;
+                }
+        }
+    }
+    return escaped;
+}
+
 bool ParseBool(const char* text) {
     if (text == nullptr) {
         return false;

@@ -25,6 +25,15 @@ void AssignWide(std::string_view utf8, std::wstring& target);
 // Strict UTF-16 to UTF-8. An unpaired surrogate throws utf8::invalid_utf16.
 std::string ToUtf8(std::wstring_view utf16);
 
+// UTF-16 to UTF-8 for showing a text that need not be well formed (a name in a hand-made model,
+// a project record): each unpaired surrogate and each unit above 0xFFFF becomes U+FFFD. Never
+// throws but std::bad_alloc.
+std::string ToUtf8Replacing(std::wstring_view utf16);
+
+// The text for XML or HTML content and attribute values: & < > " as entities, and the C0
+// controls that XML 1.0 does not allow (all but tab, line feed and carriage return) left out.
+std::string EscapeMarkup(std::string_view text);
+
 // True exactly when the text, lower-cased, is "true". A null text is false.
 bool ParseBool(const char* text);
 

@@ -55,6 +55,26 @@ TEST(TextConversionTest, ToUtf8RejectsUnpairedSurrogatesAndNonUtf16Units) {
     }
 }
 
+// What ToUtf8 refuses, ToUtf8Replacing shows with U+FFFD in its place, and well-formed text as
+// ToUtf8 does.
+TEST(TextConversionTest, ToUtf8ReplacingShowsWhatToUtf8Refuses) {
+    const std::string kMark = "\xEF\xBF\xBD";
+    const std::pair<std::wstring, std::string> cases[] = {
+        {{wchar_t(0xD800)}, kMark},
+        {{L'a', wchar_t(0xDBFF)}, "a" + kMark},
+        {{wchar_t(0xD83D), L'x'}, kMark + "x"},
+        {{wchar_t(0xDE00), wchar_t(0xD83D)}, kMark + kMark},
+        {{wchar_t(0xD83D), wchar_t(0xDE00)}, "\xF0\x9F\x98\x80"},
+        {L"t\u00e9gla", "t\xC3\xA9gla"},
+    };
+    for (const auto& [text, utf8] : cases) {
+        EXPECT_EQ(ToUtf8Replacing(text), utf8);
+    }
+    if constexpr (sizeof(wchar_t) > 2) {
+        EXPECT_EQ(ToUtf8Replacing(std::wstring{static_cast<wchar_t>(0x10041)}), kMark);
+    }
+}
+
 TEST(TextConversionTest, ParseBoolIsTrueOnlyForTheWordTrueInAnyCase) {
     struct Case {
         const char* text;

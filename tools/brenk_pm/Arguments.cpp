@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "tools/brenk_pm/CommandStatus.hpp"
 
 namespace brenk::tools {
 
@@ -40,6 +43,29 @@ std::optional<std::string> EmptyPathRefusal(const CLI::App& app,
                 return "empty path for " + std::string(name);
             }
         }
+    }
+    return std::nullopt;
+}
+
+void AddDataOption(CLI::App* command, std::string& dataFolder) {
+    command->add_option("--data", dataFolder,
+                        "Folder holding brenk_attributes.xml and "
+                        "Brenk_product_DB_Current.xml (default: the bundled sample)");
+}
+
+std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& success) {
+        return app.exit(success);
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
+        return kFailed;
+    }
+    if (const std::optional<std::string> refusal =
+            EmptyPathRefusal(app, {"--data", "--project", "--save", "--screenshot", "--out"})) {
+        std::cerr << *refusal << std::endl;
+        return kFailed;
     }
     return std::nullopt;
 }

@@ -24,4 +24,13 @@ std::string JobCountRule();
 std::optional<std::string> EmptyPathRefusal(const CLI::App& app,
                                             std::initializer_list<const char*> names);
 
+// Declares --data, the catalogue folder, on `command`, into `dataFolder`.
+void AddDataOption(CLI::App* command, std::string& dataFolder);
+
+// Parses the command line into `app`'s options. Answers the exit status when that ends the run:
+// the help or the version printed (0), or the command line refused with its message on standard
+// error (kFailed), an empty path to any option that takes one included. Nothing when the command
+// is to run.
+std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv);
+
 }  // namespace brenk::tools

@@ -1,5 +1,6 @@
 #include "tools/brenk_pm/CommandStatus.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -14,6 +15,19 @@ namespace brenk::tools {
 
 int StatusOfErrorText(const std::string& errorText) {
     return errorText.find_first_not_of('\n') == std::string::npos ? kClean : kProblems;
+}
+
+std::string ProblemLines(const std::string& errorText) {
+    std::string lines;
+    std::size_t start = 0;
+    while (start < errorText.size()) {
+        const std::size_t end = std::min(errorText.find('\n', start), errorText.size());
+        if (end > start) {
+            lines.append(errorText, start, end - start).push_back('\n');
+        }
+        start = end + 1;
+    }
+    return lines;
 }
 
 std::string HostErrorText(std::int32_t code) {

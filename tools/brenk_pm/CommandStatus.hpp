@@ -13,6 +13,10 @@ inline constexpr int kFailed = 2;    // loading or the command ended with an exc
 // kClean when the text holds nothing but line breaks, else kProblems.
 int StatusOfErrorText(const std::string& errorText);
 
+// The error text without the empty lines the start-up leaves between its steps, for a command
+// that prints its problems beside its own output.
+std::string ProblemLines(const std::string& errorText);
+
 // Runs `command` and turns any exception into kFailed, with its what() text and one line break
 // on standard error and nothing on standard output; a catalogue fault must never crash the tool.
 // After the text come, on standard error: for a failed host call (GSException), one line naming

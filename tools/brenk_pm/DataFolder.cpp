@@ -5,15 +5,11 @@
 
 namespace brenk::tools {
 
-namespace {
-
 std::filesystem::path ProgramFolder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path() : program.parent_path();
 }
-
-}  // namespace
 
 std::string DefaultDataFolder() {
     const std::filesystem::path relative = std::filesystem::path("data") / "sample";
@@ -40,6 +36,18 @@ std::string AbsoluteNormalPath(const std::string& path) {
         normal = normal.parent_path();
     }
     return normal.string();
+}
+
+std::string ResolveDataFolder(const std::string& given) {
+    return AbsoluteNormalPath(given.empty() ? DefaultDataFolder() : given);
+}
+
+void MakeAbsoluteNormal(std::initializer_list<std::optional<std::string>*> paths) {
+    for (std::optional<std::string>* path : paths) {
+        if (*path) {
+            **path = AbsoluteNormalPath(**path);
+        }
+    }
 }
 
 }  // namespace brenk::tools

@@ -1,6 +1,5 @@
 #include "tools/brenk_pm/FiguresCommand.hpp"
 
-#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -84,20 +83,6 @@ void AddLines(std::string& text, const std::string& head, const Figures& figures
     for (const std::string& line : figures::FiguresLines(figures, heatFlow)) {
         text += "  " + line + "\n";
     }
-}
-
-// The error text without the empty lines the start-up leaves between its steps.
-std::string ProblemLines(const std::string& errors) {
-    std::string lines;
-    std::size_t start = 0;
-    while (start < errors.size()) {
-        const std::size_t end = std::min(errors.find('\n', start), errors.size());
-        if (end > start) {
-            lines.append(errors, start, end - start).push_back('\n');
-        }
-        start = end + 1;
-    }
-    return lines;
 }
 
 }  // namespace

@@ -14,8 +14,9 @@
 #include "tools/brenk_pm/CommandStatus.hpp"
 #include "tools/brenk_pm/CreateCommand.hpp"
 #include "tools/brenk_pm/DataFolder.hpp"
-#include "tools/brenk_pm/DialogCommand.hpp"
 #include "tools/brenk_pm/FiguresCommand.hpp"
+#include "tools/brenk_pm/GuiCommands.hpp"
+#include "tools/brenk_pm/PreviewCommand.hpp"
 #include "tools/brenk_pm/ReportCommand.hpp"
 #include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
@@ -50,9 +51,7 @@ int RunCommandLine(int argc, char** argv) {
 
     std::string dataFolder;
     const auto addDataOption = [&dataFolder](CLI::App* command) {
-        command->add_option("--data", dataFolder,
-                            "Folder holding brenk_attributes.xml and "
-                            "Brenk_product_DB_Current.xml (default: the bundled sample)");
+        AddDataOption(command, dataFolder);
     };
 
     CLI::App* check = app.add_subcommand(
@@ -104,40 +103,30 @@ int RunCommandLine(int argc, char** argv) {
                      "selects, vector when it shows the choice)")
         ->check(CLI::IsMember({"vector", "bitmap", "none"}));
 
-    DialogRequest dialog;
-    CLI::App* dialogCommand = app.add_subcommand(
-        "dialog",
-        "Show the product-manager dialog in a simulated ArchiCAD, as the add-on runs it, and print "
-        "{report, console, shell, project} as JSON once it has closed (exit statuses as for "
-        "check)");
-    addDataOption(dialogCommand);
-    dialogCommand->add_option("--project", dialog.projectFile,
-                              "Simulated project (JSON) to start from (default: an empty one)");
-    dialogCommand->add_option("--save", dialog.saveFile,
-                              "Write the project here after the dialog has closed");
-    dialogCommand->add_option("--screenshot", dialog.screenshotFile,
-                              "Write a PNG of the dialog once shown; without a display, render it "
-                              "offscreen and close it");
+    // The commands that need Qt are declared here for the help and the refusals, and run by
+    // brenk-pm-gui, so that the others never load Qt.
+    GuiCommands gui;
+    AddGuiCommands(app, dataFolder, gui);
 
     FiguresRequest figures;
     CLI::App* figuresCommand = AddFiguresCommand(app, figures);
     addDataOption(figuresCommand);
 
+    PreviewRequest preview;
+    CLI::App* previewCommand = AddPreviewCommand(app, dataFolder, preview);
+
     ReportCommand report(app, jobs);
     addDataOption(report.Command());
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& success) {
-        return app.exit(success);
-    } catch (const CLI::ParseError& error) {
-        app.exit(error);
-        return kFailed;
+    if (const std::optional<int> ended = ParseCommandLine(app, argc, argv)) {
+        return *ended;
     }
-    if (const std::optional<std::string> refusal =
-            EmptyPathRefusal(app, {"--data", "--project", "--save", "--screenshot", "--out"})) {
-        std::cerr << *refusal << std::endl;
-        return kFailed;
+    if (const CLI::App* command = gui.Parsed()) {
+        return RunGuiProgram(*command, argv);
+    }
+    // A PNG is painted with Qt, which brenk-pm never loads.
+    if (previewCommand->parsed() && WantsPng(preview)) {
+        return RunGuiProgram(*previewCommand, argv);
     }
     unsigned reportJobs = 0;
     if (jobs) {
@@ -150,18 +139,8 @@ int RunCommandLine(int argc, char** argv) {
         reportJobs = *count;
     }
 
-    if (dataFolder.empty()) {
-        dataFolder = DefaultDataFolder();
-    }
-    // Relative paths would reach the add-on's paths as they are, where "." has no folder to
-    // take and a saved project's library paths would not match the same folder named otherwise.
-    dataFolder = AbsoluteNormalPath(dataFolder);
-    for (std::optional<std::string>* file :
-         {&create.projectFile, &create.saveFile, &dialog.projectFile, &dialog.saveFile}) {
-        if (*file) {
-            **file = AbsoluteNormalPath(**file);
-        }
-    }
+    dataFolder = ResolveDataFolder(dataFolder);
+    MakeAbsoluteNormal({&create.projectFile, &create.saveFile});
     if (check->parsed()) {
         return RunGuarded([&] { return Check(dataFolder); });
     }
@@ -176,9 +155,9 @@ int RunCommandLine(int argc, char** argv) {
     if (report.Parsed()) {
         return RunGuarded([&] { return report.Run(dataFolder, reportJobs); });
     }
-    if (dialogCommand->parsed()) {
-        dialog.dataFolder = dataFolder;
-        return RunGuarded([&] { return RunDialog(dialog); });
+    if (previewCommand->parsed()) {
+        preview.dataFolder = dataFolder;
+        return RunGuarded([&] { return RunPreview(preview); });
     }
     if (figuresCommand->parsed()) {
         figures.dataFolder = dataFolder;

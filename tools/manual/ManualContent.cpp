@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "resources/ResourceIds.hpp"
+#include "support/TextConversion.hpp"
 
 namespace brenk::manual {
 
@@ -241,26 +242,7 @@ XML-fájlt, a könyvtárat és az <i>Icons</i> mappát együtt cserélje.</p>
 }  // namespace
 
 std::string EscapeHtml(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
+    return valkor::EscapeMarkup(text);
 }
 
 ManualContent ComposeManual(const UiTexts& ui, const std::string& addOnFileName) {
