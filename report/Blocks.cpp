@@ -1,7 +1,11 @@
 #include "report/Blocks.hpp"
 
+#include <exception>
+
 #include "figures/FiguresText.hpp"
-#include "report/Html.hpp"
+#include "preview/CatalogueSource.hpp"
+#include "preview/Renderer.hpp"
+#include "preview/SvgWriter.hpp"
 
 namespace brenk::report {
 
@@ -38,8 +42,18 @@ std::string Decimal(std::string number) {
 
 Blocks::Blocks(const valkor::ac::AttributeDatabase& attributes) : figures(attributes) {}
 
-std::string Blocks::PreviewSvg(const valkor::ac::Attribute& /*attribute*/) {
-    return {};
+std::string Blocks::PreviewSvg(const valkor::ac::Attribute& attribute) {
+    preview::PreviewOptions options;
+    options.size = {kPreviewSide, kPreviewSide};
+    // Image fills show their labelled placeholder: the site embeds no file from outside the
+    // catalogue's icons.
+    try {
+        return preview::ToSvg(preview::RenderPreview(preview::Describe(attribute), options));
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 StructureFigures Blocks::UsageFigures(const ProductVariation& variation, int usage) {

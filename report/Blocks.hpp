@@ -30,6 +30,9 @@ struct StructureFigures {
     std::vector<std::string> missing;
 };
 
+// The side of an attribute's preview picture, in pixels.
+inline constexpr int kPreviewSide = 192;
+
 // The report's two building blocks over one loaded attribute database, which must outlive it:
 // the picture of an attribute and the figures of the structure a usage builds, each computed
 // once and kept. Safe to call from several threads.

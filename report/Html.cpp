@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "support/TextConversion.hpp"
 #include "support/WebAddress.hpp"
 
 namespace brenk::report {
@@ -114,30 +115,8 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-std::string Utf8(std::wstring_view text) {
-    std::string out;
-    out.reserve(text.size());
-    const auto append = [&out](std::uint32_t code) {
-        utf8::append(static_cast<char32_t>(code), std::back_inserter(out));
-    };
-    // The model holds UTF-16 code units whatever the width of wchar_t.
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto unit = static_cast<std::uint32_t>(text[i]) & 0xFFFFU;
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size()) {
-            const auto next = static_cast<std::uint32_t>(text[i + 1]) & 0xFFFFU;
-            if (next >= 0xDC00 && next <= 0xDFFF) {
-                append(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
-                ++i;
-                continue;
-            }
-        }
-        append(unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
-    }
-    return out;
-}
-
 std::string Escaped(std::wstring_view text) {
-    return Escaped(Utf8(text));
+    return Escaped(valkor::ToUtf8Replacing(text));
 }
 
 std::string UrlPath(std::string_view path) {

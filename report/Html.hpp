@@ -12,8 +12,6 @@ void AppendEscaped(std::string& out, std::string_view text);
 std::string Escaped(std::string_view text);
 // The same for a model's UTF-16 text; an unpaired surrogate becomes U+FFFD.
 std::string Escaped(std::wstring_view text);
-// A model's UTF-16 text as UTF-8, an unpaired surrogate as U+FFFD: never throws for bad text.
-std::string Utf8(std::wstring_view text);
 
 // A relative path ('/'-separated) as a URL path: every byte but letters, digits, "-._~" and '/'
 // percent-encoded, so that a file name with spaces, '#', '?' or accents is one link target.

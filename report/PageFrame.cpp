@@ -116,7 +116,7 @@ std::string PreviewHtml(const SiteContext& site, const ElementRef& attribute,
         return "<span class=\"preview none\">nincs előnézet</span>";
     }
     return "<img class=\"preview\" src=\"" + std::string(root) + UrlPath(file) + "\" alt=\"" +
-           Escaped(AttributeName(site, attribute)) + " előnézete\" width=\"128\" height=\"128\">";
+           Escaped(AttributeName(site, attribute)) + " előnézete\" width=\"160\" height=\"160\">";
 }
 
 std::string AttributeLink(const SiteContext& site, const ElementRef& attribute,

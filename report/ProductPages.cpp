@@ -7,6 +7,7 @@
 #include "report/Html.hpp"
 #include "report/Pages.hpp"
 #include "report/Texts.hpp"
+#include "support/TextConversion.hpp"
 #include "tools/brenk_pm/validate/DataFileLookUp.hpp"
 
 namespace brenk::report {
@@ -180,7 +181,7 @@ std::string Breadcrumbs(const SiteContext& site, const Product& product) {
 
 PageText ProductPage(const SiteContext& site, std::size_t index) {
     const Product& product = *site.catalogue.Startup().productDB.GetProducts()[index];
-    std::string html = PageStart(site, Utf8(product.name), kRoot);
+    std::string html = PageStart(site, valkor::ToUtf8Replacing(product.name), kRoot);
     html += Breadcrumbs(site, product);
     html += "<h1>" + IconHtml(site, product.icon, kRoot, 64) + " " + Escaped(product.name) +
             "</h1>\n<dl class=\"facts\">\n";

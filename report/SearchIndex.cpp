@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 
-#include "report/Html.hpp"
+#include "support/TextConversion.hpp"
 
 namespace brenk::report {
 
@@ -73,11 +73,11 @@ std::string SearchIndex::Script() const {
         lines += '\t';
         lines += std::to_string(sharedName);
         lines += '\t';
-        lines += Utf8(std::wstring_view(entry->name).substr(sharedName));
+        lines += valkor::ToUtf8Replacing(std::wstring_view(entry->name).substr(sharedName));
         lines += '\t';
         lines += std::to_string(sharedId);
         lines += '\t';
-        lines += Utf8(std::wstring_view(entry->id).substr(sharedId));
+        lines += valkor::ToUtf8Replacing(std::wstring_view(entry->id).substr(sharedId));
         lines += '\n';
         previousName = &entry->name;
         previousId = &entry->id;

@@ -46,11 +46,11 @@ section.variation { border: 1px solid var(--line); border-radius: 6px; padding: 
   margin: 1rem 0; }
 section.variation h3 { margin: .4rem 0; }
 ul.attributes { display: flex; flex-wrap: wrap; gap: 1rem; padding: 0; list-style: none; }
-ul.attributes figure { margin: 0; width: 10rem; }
+ul.attributes figure { margin: 0; width: 162px; }
 ul.attributes figcaption { font-size: .85rem; }
 .preview { display: block; border: 1px solid var(--line); background: #fff; }
-span.preview.none { display: flex; align-items: center; justify-content: center; width: 128px;
-  height: 128px; border: 1px dashed var(--line); font-size: .8rem; }
+span.preview.none { display: flex; align-items: center; justify-content: center; width: 160px;
+  height: 160px; border: 1px dashed var(--line); font-size: .8rem; }
 .usage { border-top: 1px solid var(--line); margin-top: .6rem; }
 .usage h4 { margin: .6rem 0 .2rem; }
 .cannot { color: var(--error); }
