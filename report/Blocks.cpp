@@ -45,6 +45,9 @@ Blocks::Blocks(const valkor::ac::AttributeDatabase& attributes) : figures(attrib
 std::string Blocks::PreviewSvg(const valkor::ac::Attribute& attribute) {
     preview::PreviewOptions options;
     options.size = {kPreviewSide, kPreviewSide};
+    // The page names the attribute beside its picture; without the caption, attributes that look
+    // alike share one file.
+    options.caption = false;
     // Image fills show their labelled placeholder: the site embeds no file from outside the
     // catalogue's icons.
     try {
