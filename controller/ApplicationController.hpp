@@ -123,9 +123,13 @@ public:
     // (platform::NoHostError otherwise).
     void RestoreSelection();
 
-private:
-    // The product-type identifier of category `index` (0..5).
+    // The number of the dialog's category buttons.
+    static constexpr std::size_t kCategories = 6;
+    // The product-type identifier of category `index` (0..5), as the dialog's buttons order
+    // them; throws std::out_of_range for any other index.
     static const std::wstring& CategoryKey(std::size_t index);
+
+private:
     // Selects the type, the family among its own and the product among the family's.
     void RestoreChain(const std::wstring& typeId, const std::wstring& familyId,
                       const std::wstring& productId);

@@ -53,6 +53,7 @@ struct Layout {
     Rect drawing;
     Point caption;
     double captionSize = 12.0;
+    bool showCaption = true;
     Rect side;
     double sideSize = 11.0;
 };
@@ -63,7 +64,8 @@ Layout LayOut(const PreviewOptions& options) {
     Layout layout;
     layout.captionSize = std::clamp(height / 26.0, 8.0, 15.0);
     layout.sideSize = std::clamp(height / 30.0, 7.0, 12.0);
-    const double captionHeight = layout.captionSize * 2.6;
+    layout.showCaption = options.caption;
+    const double captionHeight = options.caption ? layout.captionSize * 2.6 : 0.0;
     const double sideWidth = options.sideLines.empty() ? 0.0 : std::floor(width * 0.45);
     layout.drawing = {kMargin, kMargin, width - sideWidth - 2.0 * kMargin,
                       height - captionHeight - 2.0 * kMargin};
@@ -75,6 +77,9 @@ Layout LayOut(const PreviewOptions& options) {
 
 void AddCaption(const Layout& layout, const std::string& name, const std::string& note,
                 DisplayList& out) {
+    if (!layout.showCaption) {
+        return;
+    }
     out.Add(Text{layout.caption, name, layout.captionSize, kCaption, TextAnchor::Start, true});
     out.Add(Text{{layout.caption.x, layout.caption.y + layout.captionSize * 1.2},
                  note,

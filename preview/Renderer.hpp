@@ -25,6 +25,10 @@ struct PreviewOptions {
     std::vector<std::string> sideLines;
     // Where an image fill's texture is; none draws every image fill as a placeholder.
     TextureFinder findTexture;
+    // The name and a note beneath the picture. Without them the drawing takes their room too,
+    // and the picture shows nothing but the attribute's look, so that equal looks draw alike
+    // (a page that names the attribute beside it).
+    bool caption = true;
 };
 
 // The preview of one attribute: a fill over a framed square at a scale that shows a few

@@ -6,6 +6,7 @@
 
 #include "preview/Pens.hpp"
 #include "preview/Renderer.hpp"
+#include "preview/SvgWriter.hpp"
 
 namespace brenk::preview {
 namespace {
@@ -134,6 +135,20 @@ TEST(SectionLayout, ASkinWithoutThicknessOrMaterialStillLeavesAPicture) {
 
     composite.skins.clear();
     EXPECT_TRUE(HasText(RenderPreview(composite, options), "no skins to draw"));
+}
+
+// Without its caption a picture shows only the attribute's look: two structures that differ in
+// their names alone draw alike, and neither name appears.
+TEST(SectionLayout, WithoutTheCaptionNamesNothingAndDrawsLikeLooksAlike) {
+    PreviewOptions options;
+    options.caption = false;
+    CompositeDescription renamed = ThreeSkins(SectionLayout::Wall);
+    renamed.name = "Another wall";
+    const DisplayList first = RenderPreview(ThreeSkins(SectionLayout::Wall), options);
+    EXPECT_FALSE(HasText(first, "Test wall"));
+    EXPECT_EQ(ToSvg(first), ToSvg(RenderPreview(renamed, options)));
+    options.caption = true;
+    EXPECT_TRUE(HasText(RenderPreview(ThreeSkins(SectionLayout::Wall), options), "Test wall"));
 }
 
 TEST(PreviewSize, RefusesPicturesOutsideTheLimits) {

@@ -20,6 +20,7 @@
 #include "tools/brenk_pm/GuiCommands.hpp"
 #include "tools/brenk_pm/PreviewCommand.hpp"
 #include "tools/brenk_pm/ProcessLifetime.hpp"
+#include "tools/brenk_pm/ReportCommand.hpp"
 #include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
 namespace {
@@ -122,6 +123,9 @@ int RunCommandLine(int argc, char** argv) {
     PreviewRequest preview;
     CLI::App* previewCommand = AddPreviewCommand(app, dataFolder, preview);
 
+    ReportCommand report(app, jobs);
+    addDataOption(report.Command());
+
     if (const std::optional<int> ended = ParseCommandLine(app, argc, argv)) {
         return *ended;
     }
@@ -132,6 +136,7 @@ int RunCommandLine(int argc, char** argv) {
     if (previewCommand->parsed() && WantsPng(preview)) {
         return RunGuiProgram(*previewCommand, argv);
     }
+    unsigned reportJobs = 0;
     if (jobs) {
         const std::optional<unsigned> count = ParseJobCount(*jobs);
         if (!count) {
@@ -139,6 +144,7 @@ int RunCommandLine(int argc, char** argv) {
             return kFailed;
         }
         validate.jobs = *count;
+        reportJobs = *count;
     }
 
     dataFolder = ResolveDataFolder(dataFolder);
@@ -156,6 +162,9 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (diff.Parsed()) {
         return RunGuarded([&] { return diff.Run(); });
+    }
+    if (report.Parsed()) {
+        return RunGuarded([&] { return report.Run(dataFolder, reportJobs); });
     }
     if (previewCommand->parsed()) {
         preview.dataFolder = dataFolder;

@@ -84,6 +84,8 @@ public:
     // The loaded model after the start-up steps; its ErrorText is check's output.
     const CatalogueStartup& Startup() const { return *startup; }
     const AttributeElements& Attributes() const { return attributes; }
+    // The element of every loaded attribute, list by list in the database's order.
+    const valkor::ac::AttributePlaces& AttributeNodes() const { return attributePlaces; }
     // Waits for the attribute work and rethrows what it threw; done when it ran on this thread.
     void FinishAttributeWork() const;
     const ProductElements& Products() const { return products; }

@@ -138,7 +138,8 @@ std::optional<std::string> IconFault(const fs::path& icons, const std::string& n
     return std::nullopt;
 }
 
-void CheckIcons(const Catalogue& catalogue, ProblemList& problems) {
+void CheckIcons(const Catalogue& catalogue, ProblemList& problems,
+                std::vector<AcceptedIcon>* accepted) {
     const fs::path icons = fs::path(catalogue.Folder()) / kIconFolder;
     std::set<fs::path> named;
     for (const auto& [view, use] : NamedIcons(catalogue.Products())) {
@@ -157,7 +158,13 @@ void CheckIcons(const Catalogue& catalogue, ProblemList& problems) {
             }
             problems.Error(ProblemKind::File, catalogue.ProductFile().At(use.first),
                            std::move(*fault), {std::string(use.owner), name});
+        } else if (accepted != nullptr) {
+            accepted->push_back({name, relative->generic_string()});
         }
+    }
+    if (accepted != nullptr) {
+        std::sort(accepted->begin(), accepted->end(),
+                  [](const AcceptedIcon& a, const AcceptedIcon& b) { return a.name < b.name; });
     }
     std::error_code error;
     if (!fs::is_directory(icons, error)) {
@@ -196,8 +203,9 @@ void CheckWebsites(const Catalogue& catalogue, ProblemList& problems) {
 
 }  // namespace
 
-void CheckFiles(const Catalogue& catalogue, ProblemList& problems) {
-    CheckIcons(catalogue, problems);
+void CheckFiles(const Catalogue& catalogue, ProblemList& problems,
+                std::vector<AcceptedIcon>* accepted) {
+    CheckIcons(catalogue, problems, accepted);
     CheckWebsites(catalogue, problems);
 }
 

@@ -13,6 +13,7 @@
 #include "catalogue/VariationUsage.hpp"
 #include "platform/host/HostLimits.hpp"
 #include "support/TextConversion.hpp"
+#include "tools/brenk_pm/validate/DataFileLookUp.hpp"
 #include "tools/brenk_pm/validate/ElementValues.hpp"
 
 namespace brenk::validate {
@@ -23,41 +24,6 @@ using valkor::ToUtf8;
 
 // A composite's skins are metres thick, a variation centimetres.
 constexpr double kThicknessTolerance = 0.001;
-
-// What the add-on's look-ups would find, from the data files: 1 for a name the attribute file
-// holds, -1 for none; a library part the manifest lists (any, when it cannot be read: that is
-// one problem of its own).
-class DataFileLookUp : public ToolNeedsLookUp {
-public:
-    DataFileLookUp(const valkor::ac::AttributeDatabase& attributes, const LibraryParts& library)
-        : attributes(attributes), library(library) {}
-
-    std::int16_t LookUpFillIndex(const std::wstring& name) override {
-        return Found(attributes.FindFill(name).get());
-    }
-    std::int16_t LookUpSurfaceMaterialIndex(const std::wstring& name) override {
-        return Found(attributes.FindSurfaceMaterial(name).get());
-    }
-    std::int16_t LookUpBuildingMaterialIndex(const std::wstring& name) override {
-        return Found(attributes.FindBuildingMaterial(name).get());
-    }
-    std::int16_t LookUpCompositeIndex(const std::wstring& name) override {
-        return Found(attributes.FindComposite(name).get());
-    }
-    std::int32_t LibraryPartIndex(const std::wstring& name) override {
-        if (name.empty()) {
-            return 0;
-        }
-        const std::wstring file = name + L".gsm";
-        return !library.Known() || library.Holds(std::u16string(file.begin(), file.end())) ? 1 : 0;
-    }
-
-private:
-    static std::int16_t Found(const void* attribute) { return attribute != nullptr ? 1 : -1; }
-
-    const valkor::ac::AttributeDatabase& attributes;
-    const LibraryParts& library;
-};
 
 class VariationUsages {
 public:

@@ -81,6 +81,11 @@ void NoteDryRunTime(std::chrono::steady_clock::duration took) {
 }  // namespace
 
 Validation ValidateCatalogue(const ValidationOptions& options) {
+    return ValidateCatalogue(options, {});
+}
+
+Validation ValidateCatalogue(const ValidationOptions& options,
+                             const ValidationInspection& inspect) {
     // The attribute file's own checks need nothing of the product file: they run while it loads.
     ProblemList attributeProblems;
     const Catalogue catalogue(
@@ -97,16 +102,17 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
     catalogue.FinishAttributeWork();
     validation.problems.Append(std::move(attributeProblems));
 
-    RunChecks({[&](ProblemList& problems) { CheckFiles(catalogue, problems); },
-               [&](ProblemList& problems) { ReportCheckProblems(catalogue, problems); },
-               [&](ProblemList& problems) {
-                   catalogue.ProductValues().Report(catalogue.ProductFile(),
-                                                    catalogue.ProductOwners(), problems);
-               },
-               [&](ProblemList& problems) { CheckProductFile(catalogue, problems); },
-               [&](ProblemList& problems) { CheckUsages(catalogue, library, problems); },
-               [&](ProblemList& problems) { CheckNames(catalogue, problems); }},
-              options.jobs, validation.problems);
+    RunChecks(
+        {[&](ProblemList& problems) { CheckFiles(catalogue, problems, &validation.acceptedIcons); },
+         [&](ProblemList& problems) { ReportCheckProblems(catalogue, problems); },
+         [&](ProblemList& problems) {
+             catalogue.ProductValues().Report(catalogue.ProductFile(), catalogue.ProductOwners(),
+                                              problems);
+         },
+         [&](ProblemList& problems) { CheckProductFile(catalogue, problems); },
+         [&](ProblemList& problems) { CheckUsages(catalogue, library, problems); },
+         [&](ProblemList& problems) { CheckNames(catalogue, problems); }},
+        options.jobs, validation.problems);
     if (options.dryRun) {
         DryRunOptions dryRun;
         dryRun.jobs = options.jobs;
@@ -117,6 +123,9 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
         validation.dryRunDone = true;
     }
     validation.problems.Sort(ReportFileOrder());
+    if (inspect) {
+        inspect(catalogue, validation);
+    }
     return validation;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tools/brenk_pm/validate/DryRun.hpp"
+#include "tools/brenk_pm/validate/FileChecks.hpp"
 #include "tools/brenk_pm/validate/Problem.hpp"
 
 namespace brenk::validate {
@@ -23,6 +25,8 @@ struct Validation {
     std::size_t variations = 0;
     bool dryRunDone = false;
     DryRunSummary dryRun;
+    // The icons the catalogue names that validate accepts, by name.
+    std::vector<AcceptedIcon> acceptedIcons;
 };
 
 // Loads the folder's catalogue as the add-on does and runs every check on it: the lines check
@@ -30,6 +34,11 @@ struct Validation {
 // names and, with dryRun, the dry run. Throws what brenk-pm check throws when the catalogue
 // cannot be loaded; every fault in a loaded catalogue is a problem, never an exception.
 Validation ValidateCatalogue(const ValidationOptions& options);
+
+// The same, and then `inspect` with the loaded catalogue and the finished validation, before the
+// catalogue goes: for work that reads both. What `inspect` throws goes to the caller.
+using ValidationInspection = std::function<void(const Catalogue&, const Validation&)>;
+Validation ValidateCatalogue(const ValidationOptions& options, const ValidationInspection& inspect);
 
 // The order of files in a report: the data files, then the library, then the rest by name.
 const std::vector<std::string>& ReportFileOrder();
