@@ -101,8 +101,8 @@ public:
                            "</h3>\n<dl class=\"facts\">\n";
         html += Fact("Azonosító", "<code>" + Escaped(variation.id) + "</code>");
         html += Fact("Súgószöveg", NameOrNone(variation.tooltip));
-        html += Fact("Szín", NameOrNone(variation.color.name));
-        html += Fact("Rakási minta", NameOrNone(variation.layout.name));
+        html += Fact("Szín", NameOrNone(variation.color->name));
+        html += Fact("Rakási minta", NameOrNone(variation.layout->name));
         html += Fact("Vastagság", variation.thickness > 0 ? Number(variation.thickness) + " cm"
                                                           : "<span class=\"none\">nincs</span>");
         std::string symbols;
