@@ -157,5 +157,39 @@ TEST(PreviewRefuses, LeavesAnEarlierPictureAlone) {
     EXPECT_EQ(ReadWholeFile(out), "earlier");
 }
 
+// A texture name is the catalogue's: one that leads out of the data folder draws the
+// placeholder, while the same picture inside it is drawn.
+TEST(PreviewTextures, ComeOnlyFromInsideTheDataFolder) {
+    const TempFolder folder;
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::copy(kSample, data, std::filesystem::copy_options::recursive);
+    const std::string attributes = ReadWholeFile(data / "brenk_attributes.xml");
+    const std::string picture = ReadWholeFile(data / "Icons" / "csalad_ke-ej.png");
+    folder.Write("outside.png", picture);
+    folder.Write("data/inside.png", picture);
+
+    struct Case {
+        std::string textureName;
+        bool drawn;
+    };
+    for (const Case& each : {Case{"inside", true}, Case{"../outside", false},
+                             Case{(folder / "outside").string(), false}}) {
+        std::string edited = attributes;
+        const std::string from = "<TextureName>brenk_tegla_natur</TextureName>";
+        edited.replace(edited.find(from), from.size(),
+                       std::string("<TextureName>") + each.textureName + "</TextureName>");
+        WriteTextFile(data / "brenk_attributes.xml", edited);
+        const std::string out = (folder / "fill.svg").string();
+        const ProgramResult run =
+            RunProgram(BRENK_PM_PROGRAM, {"preview", "--data", data.string(), "--attribute",
+                                          "fill:Brenk kép - tégla natúr", "--out", out});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string svg = ReadWholeFile(out);
+        EXPECT_EQ(svg.find("<image") != std::string::npos, each.drawn) << each.textureName;
+        EXPECT_EQ(svg.find("texture not found") == std::string::npos, each.drawn)
+            << each.textureName;
+    }
+}
+
 }  // namespace
 }  // namespace bpm::testing

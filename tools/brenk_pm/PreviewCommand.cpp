@@ -18,6 +18,7 @@
 #include "figures/CatalogueFigures.hpp"
 #include "figures/CatalogueStructures.hpp"
 #include "figures/FiguresText.hpp"
+#include "icon_rules/IconLimits.hpp"
 #include "preview/CatalogueSource.hpp"
 #include "preview/Renderer.hpp"
 #include "preview/SvgWriter.hpp"
@@ -236,7 +237,9 @@ Drawing VariationDrawing(const CatalogueStartup& catalogue, figures::CatalogueFi
     }
 }
 
-// A texture's picture beside the catalogue, as the library would hold it.
+// A texture's picture beside the catalogue, as the library would hold it. The name comes from
+// the catalogue, so a picture it leads to outside the data folder ("../", an absolute name, a
+// link) is none.
 preview::TextureFinder TexturesOf(const std::string& dataFolder) {
     return [dataFolder](const std::string& name) -> std::optional<std::string> {
         const std::filesystem::path folder(dataFolder);
@@ -244,7 +247,8 @@ preview::TextureFinder TexturesOf(const std::string& dataFolder) {
             for (const char* extension : {".png", ".jpg", ".jpeg"}) {
                 const std::filesystem::path file = place / (name + extension);
                 std::error_code error;
-                if (std::filesystem::is_regular_file(file, error)) {
+                if (std::filesystem::is_regular_file(file, error) &&
+                    valkor::icons::ResolvesInside(file, folder)) {
                     return file.string();
                 }
             }
