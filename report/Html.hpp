@@ -5,8 +5,7 @@
 
 namespace brenk::report {
 
-// Appends `text` (UTF-8) as HTML text or attribute value: & < > " ' as character references,
-// control characters other than tab and line breaks, and bytes that are no UTF-8, as U+FFFD, so
+// Appends `text` (UTF-8) as HTML text or attribute value, by valkor::AppendEscapedMarkup, so
 // that nothing of a catalogue can end a tag, an attribute or the page's encoding.
 void AppendEscaped(std::string& out, std::string_view text);
 std::string Escaped(std::string_view text);

@@ -11,6 +11,50 @@ namespace valkor {
 
 namespace {
 
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// The length of the UTF-8 sequence that starts at `i`, or 0 when it is malformed; `allowed`
+// tells whether HTML takes the character it encodes.
+std::size_t SequenceLength(std::string_view text, std::size_t i, bool& allowed) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    std::uint32_t lowest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        lowest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) {
+        return 0;
+    }
+    std::uint32_t code = lead & (0xFFU >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0;
+    }
+    // C1 controls and non-characters are parse errors in HTML.
+    allowed = !((code >= 0x80 && code <= 0x9F) || (code >= 0xFDD0 && code <= 0xFDEF) ||
+                (code & 0xFFFE) == 0xFFFE);
+    return length;
+}
+
+}  // namespace
+
+namespace {
+
 // utfcpp's UTF-16 reader masks each unit to 16 bits; a wchar_t above 0xFFFF is no UTF-16 unit
 // and must not be silently truncated into one.
 void RequireUtf16Units(std::wstring_view text) {
@@ -145,30 +189,65 @@ std::string ToUtf8Replacing(std::wstring_view utf16) {
     return result;
 }
 
-std::string EscapeMarkup(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
-                    escaped += c;
-                }
+void AppendEscapedMarkup(std::string& out, std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            switch (c) {
+                case '&':
+                    out += "&amp;";
+                    break;
+                case '<':
+                    out += "&lt;";
+                    break;
+                case '>':
+                    out += "&gt;";
+                    break;
+                case '"':
+                    out += "&quot;";
+                    break;
+                case '\'':
+                    out += "&#39;";
+                    break;
+                case '\t':
+                case '\n':
+                    out += c;
+                    break;
+                case '\r':
+                    out += '\n';
+                    break;
+                default:
+                    if (byte < 0x20 || byte == 0x7F) {
+                        out += kReplacement;
+                    } else {
+                        out += c;
+                    }
+            }
+            ++i;
+            continue;
+        }
+        bool allowed = true;
+        const std::size_t length = SequenceLength(text, i, allowed);
+        if (length == 0) {
+            out += kReplacement;
+            ++i;
+        } else {
+            if (allowed) {
+                out.append(text.substr(i, length));
+            } else {
+                out += kReplacement;
+            }
+            i += length;
         }
     }
-    return escaped;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendEscapedMarkup(out, text);
+    return out;
 }
 
 bool ParseBool(const char* text) {

@@ -30,8 +30,11 @@ std::string ToUtf8(std::wstring_view utf16);
 // throws but std::bad_alloc.
 std::string ToUtf8Replacing(std::wstring_view utf16);
 
-// The text for XML or HTML content and attribute values: & < > " as entities, and the C0
-// controls that XML 1.0 does not allow (all but tab, line feed and carriage return) left out.
+// Appends `text` (UTF-8) as XML or HTML content or attribute value: & < > " ' as character
+// references, a carriage return as a line feed, other control characters, C1 controls,
+// non-characters and bytes that are no UTF-8 as U+FFFD, so that nothing of the text can end a
+// tag, an attribute or the document's encoding.
+void AppendEscapedMarkup(std::string& out, std::string_view text);
 std::string EscapeMarkup(std::string_view text);
 
 // True exactly when the text, lower-cased, is "true". A null text is false.
