@@ -115,18 +115,57 @@ std::optional<std::vector<LibraryPart>> ParseLibraryManifest(std::string_view te
     return parts;
 }
 
-std::optional<std::vector<LibraryPart>> ReadLibraryManifest(const std::filesystem::path& file) {
+namespace {
+
+std::string ManifestText(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         throw std::runtime_error("library file " + file.string() + ": cannot be read");
     }
     std::ostringstream text;
     text << stream.rdbuf();
+    return std::move(text).str();
+}
+
+std::optional<std::vector<LibraryPart>> ParseManifestOf(const std::filesystem::path& file,
+                                                        std::string_view text) {
     try {
-        return ParseLibraryManifest(text.str());
+        return ParseLibraryManifest(text);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
+}
+
+// Files a cache keeps at most; a host adds one or two.
+constexpr std::size_t kCachedManifests = 16;
+
+}  // namespace
+
+std::optional<std::vector<LibraryPart>> ReadLibraryManifest(const std::filesystem::path& file) {
+    return ParseManifestOf(file, ManifestText(file));
+}
+
+std::optional<std::vector<LibraryPart>> LibraryManifestCache::Read(
+    const std::filesystem::path& file) {
+    std::string text = ManifestText(file);
+    auto found = manifests.find(file);
+    if (found == manifests.end() || found->second.text != text) {
+        if (found == manifests.end() && manifests.size() >= kCachedManifests) {
+            manifests.clear();
+        }
+        Manifest manifest;
+        try {
+            manifest.parts = ParseManifestOf(file, text);
+        } catch (const std::runtime_error& error) {
+            manifest.fault = error.what();
+        }
+        manifest.text = std::move(text);
+        found = manifests.insert_or_assign(file, std::move(manifest)).first;
+    }
+    if (found->second.fault) {
+        throw std::runtime_error(*found->second.fault);
+    }
+    return found->second.parts;
 }
 
 }  // namespace platform
