@@ -77,7 +77,7 @@ void ReadHost(const platform::SimulatedArchiCAD& host, bool toolExpected, int us
         if (call.operation == platform::HostOperation::CreateAttribute &&
             call.result == platform::ErrAttributeExists) {
             texts.push_back("two attributes of the create have one kind and name (" +
-                            call.arguments + "): the second overwrote the first");
+                            call.arguments.Text() + "): the second overwrote the first");
             continue;
         }
         texts.push_back("the host refused " + call.ToString());
@@ -103,7 +103,8 @@ public:
     explicit Worker(const Catalogue& catalogue)
         : catalogue(catalogue),
           attributes(catalogue.Startup().attributes),
-          library(std::filesystem::path(catalogue.Folder()) / kLibraryFileName) {}
+          library(std::filesystem::path(catalogue.Folder()) / kLibraryFileName),
+          hasLibrary(std::filesystem::exists(library)) {}
 
     void Variation(std::size_t index) {
         const ProductVariation& variation = *catalogue.Startup().productDB.GetVariations()[index];
@@ -128,10 +129,10 @@ private:
         const int mode = Symbol2DMode(variation, FlagsOf(choice));
         const int kind = usage.GetIndex();
         try {
-            platform::SimulatedArchiCAD host;
+            // One host per worker, as new for every create.
+            host.Reset();
             const platform::HostScope scope(host);
-            if ((kind == usage_kind::Object || kind == usage_kind::Skylight) &&
-                std::filesystem::exists(library)) {
+            if ((kind == usage_kind::Object || kind == usage_kind::Skylight) && hasLibrary) {
                 host.AddLibrary(IO::Location(library));
             }
             std::ostringstream report;
@@ -163,6 +164,8 @@ private:
     // import.
     const valkor::ac::AttributeDatabase& attributes;
     std::filesystem::path library;
+    bool hasLibrary;
+    platform::SimulatedArchiCAD host;
 };
 
 // Each distinct finding once, at its first selection in catalogue order.
