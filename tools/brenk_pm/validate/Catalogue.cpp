@@ -1,6 +1,5 @@
 #include "tools/brenk_pm/validate/Catalogue.hpp"
 
-#include <future>
 #include <unordered_map>
 #include <utility>
 
@@ -10,7 +9,6 @@
 #include "attributes/SymbolFillAttribute.hpp"
 #include "attributes/VectorFillAttribute.hpp"
 #include "catalogue/ProductDBLoader.hpp"
-#include "interop/AddOnPaths.hpp"
 
 namespace brenk::validate {
 
@@ -48,46 +46,9 @@ AttributeElements ElementsOf(const valkor::ac::AttributeDatabase& database,
 
 }  // namespace
 
-DataFile::DataFile(const std::string& folder, const std::string& name)
-    : name(name),
-      parsed(std::make_unique<valkor::ParsedXmlFile>(
-          valkor::ac::interop::DataFilePath(folder, name), valkor::ParsedXmlFile::Lines::Keep)) {}
-
-Catalogue::Catalogue(const std::string& folder, bool concurrently, const AttributeWork& work)
-    : folder(folder) {
-    const auto readProducts = [folder] {
-        return std::make_unique<DataFile>(folder, kProductDBFileName);
-    };
-    // Waits in its destructor, also when the attribute file fails.
-    std::future<std::unique_ptr<DataFile>> productsRead;
-    if (concurrently) {
-        productsRead = std::async(std::launch::async, readProducts);
-    }
-    attributeFile = std::make_unique<DataFile>(folder, kAttributeFileName);
-    valkor::ac::AttributeDatabase loadedAttributes = valkor::ac::LoadAttributeDatabase(
-        attributeFile->Parsed(), &attributeProblems, &attributePlaces, &attributeValues);
-    attributes = ElementsOf(loadedAttributes, attributePlaces);
-    for (const valkor::LoadProblem& problem : attributeProblems.All()) {
-        if (problem.kind == valkor::LoadProblemKind::UnresolvedReference) {
-            attributes.unresolved.push_back(&problem);
-        }
-    }
-    for (const FillElement& fill : attributes.fills) {
-        attributeOwners.emplace(fill.node.internal_object(), fill.node.attribute("Name").value());
-    }
-    for (const auto* list :
-         {&attributes.surfaces, &attributes.buildingMaterials, &attributes.composites}) {
-        AddOwners(*list, "Name", attributeOwners);
-    }
-    const auto runWork = [this, work] {
-        work(*attributeFile, attributes, attributeOwners, attributeValues);
-    };
-    if (work && concurrently) {
-        attributeWork = std::async(std::launch::async, runWork);
-    } else if (work) {
-        runWork();
-    }
-    productFile = concurrently ? productsRead.get() : readProducts();
+Catalogue::Catalogue(const std::string& folder, const AttributeWork& work) : folder(folder) {
+    valkor::ac::AttributeDatabase loadedAttributes = LoadAttributes(work);
+    productFile = std::make_unique<DataFile>(folder, kProductDBFileName);
     ProductDB loadedProducts =
         LoadProductDB(productFile->Parsed(), &productProblems, &products, &productValues);
     AddOwners(products.variations, "variation_ID", productOwners);
@@ -109,10 +70,36 @@ Catalogue::Catalogue(const std::string& folder, bool concurrently, const Attribu
     }
 }
 
-void Catalogue::FinishAttributeWork() const {
-    if (attributeWork.valid()) {
-        attributeWork.get();
+valkor::ac::AttributeDatabase Catalogue::LoadAttributes(const AttributeWork& work) {
+    attributeFile = std::make_unique<DataFile>(folder, kAttributeFileName);
+    valkor::ac::AttributePlaces places;
+    ValueChecks values;
+    valkor::ac::AttributeDatabase loaded = valkor::ac::LoadAttributeDatabase(
+        attributeFile->Parsed(), &attributeProblems, &places, &values);
+    AttributeElements elements = ElementsOf(loaded, places);
+    for (const valkor::LoadProblem& problem : attributeProblems.All()) {
+        if (problem.kind == valkor::LoadProblemKind::UnresolvedReference) {
+            elements.unresolved.push_back(&problem);
+        }
     }
+    ValueChecks::Owners owners;
+    for (const FillElement& fill : elements.fills) {
+        owners.emplace(fill.node.internal_object(), fill.node.attribute("Name").value());
+    }
+    for (const auto* list :
+         {&elements.surfaces, &elements.buildingMaterials, &elements.composites}) {
+        AddOwners(*list, "Name", owners);
+    }
+    if (work) {
+        work(*attributeFile, elements, owners, values);
+    }
+    for (const valkor::LoadProblem& problem : attributeProblems.All()) {
+        if (problem.element) {
+            attributeProblemPlaces.emplace(&problem, attributeFile->At(problem.element));
+        }
+    }
+    attributeFile->Release();
+    return loaded;
 }
 
 std::vector<const valkor::LoadProblem*> Catalogue::CheckProblems() const {
@@ -144,15 +131,18 @@ std::vector<const valkor::LoadProblem*> Catalogue::CheckProblems() const {
 Location Catalogue::At(const valkor::LoadProblem& problem) const {
     if (problem.kind == valkor::LoadProblemKind::XmlParseError) {
         for (const DataFile* file : {attributeFile.get(), productFile.get()}) {
-            if (problem.path == file->Parsed().Path()) {
+            if (problem.path == file->Path()) {
                 return file->AtOffset(problem.offset);
             }
         }
     }
+    // The attribute file's elements are gone; the places of its records were kept.
+    if (const auto kept = attributeProblemPlaces.find(&problem);
+        kept != attributeProblemPlaces.end()) {
+        return kept->second;
+    }
     if (problem.element) {
-        const pugi::xml_node root = problem.element.root();
-        return root == attributeFile->Document() ? attributeFile->At(problem.element)
-                                                 : productFile->At(problem.element);
+        return productFile->At(problem.element);
     }
     if (const auto found = variationIndex.find(problem.object); found != variationIndex.end()) {
         return productFile->At(

@@ -64,20 +64,23 @@ void RunChecks(const std::vector<Check>& checks, unsigned jobs, ProblemList& pro
 }  // namespace
 
 Validation ValidateCatalogue(const ValidationOptions& options) {
-    // The attribute file's own checks need nothing of the product file: they run while it loads.
+    // The attribute file's own checks run side by side as soon as it is loaded, before its
+    // document is freed; its name warnings keep their place among the name checks below.
     ProblemList attributeProblems;
+    ProblemList attributeNames;
     const Catalogue catalogue(
-        options.dataFolder, options.jobs > 1,
-        [&attributeProblems](const DataFile& file, const AttributeElements& elements,
-                             const ValueChecks::Owners& owners, const ValueChecks& values) {
-            values.Report(file, owners, attributeProblems);
-            CheckAttributeValues(file, elements, attributeProblems);
-            CheckAttributeReferences(file, elements, attributeProblems);
+        options.dataFolder, [&](const DataFile& file, const AttributeElements& elements,
+                                const ValueChecks::Owners& owners, const ValueChecks& values) {
+            RunChecks(
+                {[&](ProblemList& problems) { values.Report(file, owners, problems); },
+                 [&](ProblemList& problems) { CheckAttributeValues(file, elements, problems); },
+                 [&](ProblemList& problems) { CheckAttributeReferences(file, elements, problems); },
+                 [&](ProblemList&) { CheckAttributeNames(file, elements, attributeNames); }},
+                options.jobs, attributeProblems);
         });
     const LibraryParts library(options.dataFolder);
     Validation validation;
     validation.variations = catalogue.Startup().productDB.GetVariations().size();
-    catalogue.FinishAttributeWork();
     validation.problems.Append(std::move(attributeProblems));
 
     RunChecks({[&](ProblemList& problems) { CheckFiles(catalogue, problems); },
@@ -88,7 +91,10 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
                },
                [&](ProblemList& problems) { CheckProductFile(catalogue, problems); },
                [&](ProblemList& problems) { CheckUsages(catalogue, library, problems); },
-               [&](ProblemList& problems) { CheckNames(catalogue, problems); }},
+               [&](ProblemList& problems) {
+                   CheckNames(catalogue, problems);
+                   problems.Append(std::move(attributeNames));
+               }},
               options.jobs, validation.problems);
     if (options.dryRun) {
         DryRunOptions dryRun;
