@@ -1,5 +1,6 @@
 #include "tools/brenk_pm/validate/Catalogue.hpp"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "attributes/SymbolFillAttribute.hpp"
 #include "attributes/VectorFillAttribute.hpp"
 #include "catalogue/ProductDBLoader.hpp"
+#include "tools/brenk_pm/validate/Threads.hpp"
 
 namespace brenk::validate {
 
@@ -46,7 +48,8 @@ AttributeElements ElementsOf(const valkor::ac::AttributeDatabase& database,
 
 }  // namespace
 
-Catalogue::Catalogue(const std::string& folder, const AttributeWork& work) : folder(folder) {
+Catalogue::Catalogue(const std::string& folder, const AttributeWork& work, unsigned jobs)
+    : folder(folder) {
     valkor::ac::AttributeDatabase loadedAttributes = LoadAttributes(work);
     productFile = std::make_unique<DataFile>(folder, kProductDBFileName);
     ProductDB loadedProducts =
@@ -56,18 +59,28 @@ Catalogue::Catalogue(const std::string& folder, const AttributeWork& work) : fol
                                                  std::move(loadedProducts), &startupProblems);
     const valkor::ac::AttributeDatabase& database = startup->attributes;
     const auto& variations = startup->productDB.GetVariations();
-    named.reserve(variations.size());
     variationIndex.reserve(variations.size());
     for (const auto& variation : variations) {
         variationIndex.emplace(variation.get(), variationIndex.size());
-        const AttributeIds& ids = variation->attributeIds;
-        named.push_back(
-            {database.FindFill(ids.fill2D).get(), database.FindFill(ids.imageFill2D).get(),
-             database.FindSurfaceMaterial(ids.surfaceMaterial).get(),
-             database.FindBuildingMaterial(ids.buildingMaterial).get(),
-             database.FindComposite(ids.composites.empty() ? std::wstring() : ids.composites[0])
-                 .get()});
     }
+    named.resize(variations.size());
+    variationPlaces.resize(variations.size());
+    // Each variation's entries are its own, and the model and the document are only read.
+    const auto lookUp = [&](std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < variations.size(); i += step) {
+            const AttributeIds& ids = variations[i]->attributeIds;
+            named[i] = {
+                database.FindFill(ids.fill2D).get(), database.FindFill(ids.imageFill2D).get(),
+                database.FindSurfaceMaterial(ids.surfaceMaterial).get(),
+                database.FindBuildingMaterial(ids.buildingMaterial).get(),
+                database.FindComposite(ids.composites.empty() ? std::wstring() : ids.composites[0])
+                    .get()};
+            if (i < products.variations.size()) {
+                variationPlaces[i] = productFile->PositionOf(products.variations[i]);
+            }
+        }
+    };
+    RunOnThreads(std::min<std::size_t>(std::max(1U, jobs), variations.size() / 4096 + 1), lookUp);
 }
 
 valkor::ac::AttributeDatabase Catalogue::LoadAttributes(const AttributeWork& work) {
@@ -149,6 +162,10 @@ Location Catalogue::At(const valkor::LoadProblem& problem) const {
             VariationElement(found->second).child("AttributeResources").child(problem.field));
     }
     return productFile->WholeFile();
+}
+
+Location Catalogue::VariationPlace(std::size_t index) const {
+    return productFile->Of(variationPlaces[index]);
 }
 
 pugi::xml_node Catalogue::VariationElement(std::size_t index) const {

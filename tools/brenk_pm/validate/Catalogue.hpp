@@ -70,8 +70,10 @@ public:
 
     // Throws what brenk-pm check throws, in the same order: the product file counts as not read
     // when the attribute file cannot be loaded. `attributeWork`, when given, runs as soon as the
-    // attribute file is loaded, and what it throws is thrown here.
-    explicit Catalogue(const std::string& folder, const AttributeWork& attributeWork = {});
+    // attribute file is loaded, and what it throws is thrown here. What is looked up for every
+    // variation is looked up on `jobs` threads (below 1 counts as 1).
+    explicit Catalogue(const std::string& folder, const AttributeWork& attributeWork = {},
+                       unsigned jobs = 1);
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
 
@@ -94,6 +96,12 @@ public:
 
     // The element the loaded variation at `index` was read from.
     pugi::xml_node VariationElement(std::size_t index) const;
+    // Where that element stands; also after ReleaseProductFile.
+    Location VariationPlace(std::size_t index) const;
+
+    // Frees the product file's document once no check reads it: ProductFile().At, Products(),
+    // VariationElement, At, CheckProblems and the product values are not to be used after.
+    void ReleaseProductFile() { productFile->Release(); }
     // What the loaded variation at `index` names, looked up once for every check.
     const NamedAttributes& Named(std::size_t index) const { return named[index]; }
 
@@ -109,6 +117,7 @@ private:
     ValueChecks productValues;
     ValueChecks::Owners productOwners;
     std::vector<NamedAttributes> named;
+    std::vector<valkor::ParsedXmlFile::Position> variationPlaces;
     valkor::LoadProblemList attributeProblems;
     // Where the attribute file's records with an element stand, noted before its document goes.
     std::unordered_map<const valkor::LoadProblem*, Location> attributeProblemPlaces;

@@ -56,17 +56,18 @@ public:
     const std::string& Path() const { return path; }
 
     // Where the node's name stands; the whole file (line 0) for an empty node. Until Release.
-    Location At(const pugi::xml_node& node) const {
-        return node ? AtOffset(node.offset_debug()) : WholeFile();
+    Location At(const pugi::xml_node& node) const { return Of(PositionOf(node)); }
+    valkor::ParsedXmlFile::Position PositionOf(const pugi::xml_node& node) const {
+        return node ? lines->Of(node.offset_debug()) : valkor::ParsedXmlFile::Position{};
     }
     Location AtOffset(std::ptrdiff_t offset) const { return Of(lines->Of(offset)); }
     Location WholeFile() const { return {name, 0, 0}; }
-
-private:
+    // A position of this file as a Location (the whole file for line 0).
     Location Of(valkor::ParsedXmlFile::Position position) const {
         return position.line == 0 ? WholeFile() : Location{name, position.line, position.column};
     }
 
+private:
     std::string name;
     std::string path;
     std::unique_ptr<LineStarts> lines;

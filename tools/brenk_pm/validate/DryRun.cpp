@@ -206,8 +206,7 @@ void Report(const Catalogue& catalogue, std::vector<Finding> findings, ProblemLi
         if (times > 1) {
             message += "; " + std::to_string(times - 1) + " more selections show it";
         }
-        problems.Error(ProblemKind::DryRun,
-                       catalogue.ProductFile().At(catalogue.VariationElement(finding->variation)),
+        problems.Error(ProblemKind::DryRun, catalogue.VariationPlace(finding->variation),
                        message + ")", {id, usage, std::string(SymbolChoiceName(finding->symbol))});
     }
 }

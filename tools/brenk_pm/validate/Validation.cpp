@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "tools/brenk_pm/validate/AttributeReferenceChecks.hpp"
@@ -14,6 +13,7 @@
 #include "tools/brenk_pm/validate/LibraryParts.hpp"
 #include "tools/brenk_pm/validate/NameChecks.hpp"
 #include "tools/brenk_pm/validate/ProductChecks.hpp"
+#include "tools/brenk_pm/validate/Threads.hpp"
 #include "tools/brenk_pm/validate/UsageChecks.hpp"
 
 namespace brenk::validate {
@@ -36,23 +36,7 @@ void RunChecks(const std::vector<Check>& checks, unsigned jobs, ProblemList& pro
             }
         }
     };
-    // This thread takes its share too.
-    const std::size_t threads = std::min<std::size_t>(std::max(1U, jobs), checks.size());
-    std::vector<std::thread> workers;
-    try {
-        for (std::size_t t = 1; t < threads; ++t) {
-            workers.emplace_back(run, t, threads);
-        }
-    } catch (...) {
-        for (std::thread& worker : workers) {
-            worker.join();
-        }
-        throw;
-    }
-    run(0, threads);
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
+    RunOnThreads(std::min<std::size_t>(std::max(1U, jobs), checks.size()), run);
     for (std::size_t i = 0; i < checks.size(); ++i) {
         if (failures[i]) {
             std::rethrow_exception(failures[i]);
@@ -68,16 +52,18 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
     // document is freed; its name warnings keep their place among the name checks below.
     ProblemList attributeProblems;
     ProblemList attributeNames;
-    const Catalogue catalogue(
-        options.dataFolder, [&](const DataFile& file, const AttributeElements& elements,
-                                const ValueChecks::Owners& owners, const ValueChecks& values) {
+    Catalogue catalogue(
+        options.dataFolder,
+        [&](const DataFile& file, const AttributeElements& elements,
+            const ValueChecks::Owners& owners, const ValueChecks& values) {
             RunChecks(
                 {[&](ProblemList& problems) { values.Report(file, owners, problems); },
                  [&](ProblemList& problems) { CheckAttributeValues(file, elements, problems); },
                  [&](ProblemList& problems) { CheckAttributeReferences(file, elements, problems); },
                  [&](ProblemList&) { CheckAttributeNames(file, elements, attributeNames); }},
                 options.jobs, attributeProblems);
-        });
+        },
+        options.jobs);
     const LibraryParts library(options.dataFolder);
     Validation validation;
     validation.variations = catalogue.Startup().productDB.GetVariations().size();
@@ -96,6 +82,8 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
                    problems.Append(std::move(attributeNames));
                }},
               options.jobs, validation.problems);
+    // The dry run needs the model and the variations' places alone.
+    catalogue.ReleaseProductFile();
     if (options.dryRun) {
         DryRunOptions dryRun;
         dryRun.jobs = options.jobs;
