@@ -136,8 +136,10 @@ std::optional<std::vector<LibraryPart>> ParseManifestOf(const std::filesystem::p
     }
 }
 
-// Files a cache keeps at most; a host adds one or two.
+// Files a cache keeps at most (a host adds one or two), and the largest file it keeps: a real
+// library container runs to hundreds of megabytes, which each host would otherwise hold a copy of.
 constexpr std::size_t kCachedManifests = 16;
+constexpr std::size_t kLargestCachedFile = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -148,6 +150,10 @@ std::optional<std::vector<LibraryPart>> ReadLibraryManifest(const std::filesyste
 std::optional<std::vector<LibraryPart>> LibraryManifestCache::Read(
     const std::filesystem::path& file) {
     std::string text = ManifestText(file);
+    if (text.size() > kLargestCachedFile) {
+        manifests.erase(file);
+        return ParseManifestOf(file, text);
+    }
     auto found = manifests.find(file);
     if (found == manifests.end() || found->second.text != text) {
         if (found == manifests.end() && manifests.size() >= kCachedManifests) {

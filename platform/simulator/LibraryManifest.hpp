@@ -55,7 +55,8 @@ std::optional<std::vector<LibraryPart>> ReadLibraryManifest(const std::filesyste
 
 // The manifests of library files as last read, so that a host that adds one library again and
 // again (reset between runs) parses it once: a file that holds the bytes it held gives the parts
-// (or the fault) it gave. Read answers as ReadLibraryManifest does.
+// (or the fault) it gave. Files over a megabyte are read as by ReadLibraryManifest and not kept.
+// Read answers as ReadLibraryManifest does.
 class LibraryManifestCache {
 public:
     std::optional<std::vector<LibraryPart>> Read(const std::filesystem::path& file);
