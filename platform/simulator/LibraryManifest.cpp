@@ -1,10 +1,10 @@
 #include "platform/simulator/LibraryManifest.hpp"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -118,13 +118,20 @@ std::optional<std::vector<LibraryPart>> ParseLibraryManifest(std::string_view te
 namespace {
 
 std::string ManifestText(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    // Not a stream: a stream's making writes the process's one locale count, which hosts on
+    // several threads would take turns at.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
+                                                                 &std::fclose);
+    std::string text;
+    char buffer[8192];
+    std::size_t read = 0;
+    while (stream && (read = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {
+        text.append(buffer, read);
+    }
+    if (!stream || std::ferror(stream.get()) != 0) {
         throw std::runtime_error("library file " + file.string() + ": cannot be read");
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    return text;
 }
 
 std::optional<std::vector<LibraryPart>> ParseManifestOf(const std::filesystem::path& file,

@@ -88,6 +88,11 @@ void ReadHost(const platform::SimulatedArchiCAD& host, bool toolExpected, int us
     }
 }
 
+void EmptyStream(std::ostringstream& stream) {
+    stream.str(std::string());
+    stream.clear();
+}
+
 // A report line as findings, one per line of its text (a name may hold a line break).
 void SayLines(const std::string& text, std::vector<std::string>& texts) {
     std::istringstream lines(text);
@@ -135,9 +140,11 @@ private:
             if ((kind == usage_kind::Object || kind == usage_kind::Skylight) && hasLibrary) {
                 host.AddLibrary(IO::Location(library));
             }
-            std::ostringstream report;
-            // Names the attribute file lacks are check lines already.
-            std::ostringstream missingNames;
+            // Read through the records alone; kept from create to create, as a stream's making
+            // writes the process's one locale count. Names the attribute file lacks are check
+            // lines already.
+            EmptyStream(report);
+            EmptyStream(missingNames);
             ApplyVariationUsage applier(&attributes);
             valkor::CreateProblemList problems;
             CreateSelection(variation, usage, mode, attributes, missingNames, applier, report,
@@ -166,6 +173,8 @@ private:
     std::filesystem::path library;
     bool hasLibrary;
     platform::SimulatedArchiCAD host;
+    std::ostringstream report;
+    std::ostringstream missingNames;
 };
 
 // Each distinct finding once, at its first selection in catalogue order.
