@@ -16,14 +16,15 @@ public:
     AttributeAPIResource() { Record().header.type = typeCode; }
 
     void SetModel(const std::shared_ptr<Attribute>& attribute) override {
-        model = std::dynamic_pointer_cast<Model>(attribute);
-        if (!model) {
+        model = dynamic_cast<const Model*>(attribute.get());
+        if (model == nullptr) {
             throw std::invalid_argument("The attribute is not of the resource's kind");
         }
     }
 
-    // Empty until SetModel.
-    const std::shared_ptr<Model>& ModelAttribute() const { return model; }
+    // Null until SetModel; the caller of SetModel keeps the attribute alive while the resource
+    // is used.
+    const Model* ModelAttribute() const { return model; }
 
     // The record's part of this kind.
     HostRecord& KindRecord() {
@@ -41,7 +42,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Model> model;
+    const Model* model = nullptr;
 };
 
 }  // namespace valkor::ac::interop

@@ -36,8 +36,8 @@ public:
     // refers to first (their indexes go into the record). Empty here.
     virtual void FillFromModel(Model2APIImporterContext& context);
 
-    // Makes `attribute` the model of this resource; std::invalid_argument when it is not of the
-    // resource's kind.
+    // Makes `attribute` the model of this resource, which must outlive the resource's use;
+    // std::invalid_argument when it is not of the resource's kind.
     virtual void SetModel(const std::shared_ptr<Attribute>& attribute) = 0;
 
     // The name the header points at; the header's fixed name field stays empty.

@@ -39,7 +39,7 @@ ImportStatus Model2APIImporterContext::Import(const std::shared_ptr<Attribute>& 
     if (!attribute) {
         throw std::invalid_argument("Model2APIImporterContext::Import: no attribute");
     }
-    if (table.contains(attribute)) {
+    if (table.contains(attribute.get())) {
         lastStatus = ImportStatus::AlreadyImported;
         return lastStatus;
     }
@@ -60,13 +60,13 @@ std::int16_t Model2APIImporterContext::IndexOf(const std::shared_ptr<Attribute>&
 
 void Model2APIImporterContext::Register(const std::shared_ptr<Attribute>& attribute,
                                         const ImportedAttribute& imported, ImportStatus status) {
-    table.insert_or_assign(attribute, imported);
+    table.insert_or_assign(attribute.get(), imported);
     lastStatus = status;
 }
 
 const ImportedAttribute* Model2APIImporterContext::Find(
     const std::shared_ptr<Attribute>& attribute) const {
-    const auto found = table.find(attribute);
+    const auto found = table.find(attribute.get());
     return found == table.end() ? nullptr : &found->second;
 }
 

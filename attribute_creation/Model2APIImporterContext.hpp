@@ -85,8 +85,9 @@ private:
     std::unique_ptr<ImportConfiguration> configuration;
     std::unique_ptr<detail::Model2APIVisitor> visitor;
     ImportStatus lastStatus = ImportStatus::Created;
-    // Keyed by the attribute object's address (std::hash and == of shared_ptr compare get()).
-    std::unordered_map<std::shared_ptr<Attribute>, ImportedAttribute> table;
+    // Keyed by the attribute object's address, which the model keeps alive through the import;
+    // no shared_ptr copies, whose counts the workers of a dry run would write side by side.
+    std::unordered_map<const Attribute*, ImportedAttribute> table;
     std::ostream* errors;
     valkor::CreateProblemSink* problems = nullptr;
 };

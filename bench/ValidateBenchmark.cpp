@@ -1,8 +1,9 @@
 // brenk-pm validate's checks (without the dry run) against brenk-pm check on the same generated
 // catalogue of about 60,000 variations, both as the commands run them: load, work and tear down.
-// Then the dry run on the same catalogue, once with one worker and once with one per core. After
-// the runs it prints the ratio of the checks to check, held to at most 1.5, the dry run's time per
-// variation and its spread over the cores.
+// Then the dry run on the same catalogue with 1, 2, 4 and 8 workers, the runs of all of them
+// interleaved, so that what else the machine does falls on each alike. After the runs it prints
+// the ratio of the checks to check, held to at most 1.5, and the dry run's throughput with each
+// count of workers against one, 8 against 1 held to at least 5.5.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,8 @@ using brenk::bench::Verdict;
 using Catalogue = BenchmarkCatalogues::Catalogue;
 
 constexpr double kChecksGoal = 1.5;
+constexpr double kScalingGoal = 5.5;
+constexpr unsigned kDryRunJobs[] = {1, 2, 4, 8};
 
 unsigned Cores() {
     return std::max(1U, std::thread::hardware_concurrency());
@@ -99,24 +102,33 @@ void PrintGoals(const BenchmarkCatalogues& catalogues, const RecordingReporter& 
             catalogue.variations, check * 1e3, checks * 1e3, Cores(), ratio,
             Verdict(ratio <= kChecksGoal), serial * 1e3, check > 0 ? serial / check : 0.0);
     }
-    std::printf("\nThe dry run, per variation, with one worker and with one per core\n");
+    std::printf("\nThe dry run's throughput against one worker (goal with 8: at least %.1f)\n",
+                kScalingGoal);
     for (const Catalogue& catalogue : catalogues.All()) {
         const double one = reporter.Seconds(JobsName("DryRun", catalogue, 1));
-        const double all = reporter.Seconds(JobsName("DryRun", catalogue, Cores()));
-        const auto perVariation = [&](double seconds) {
-            return seconds / static_cast<double>(catalogue.variations) * 1e6;
-        };
-        std::printf(
-            "  %7zu variations: %.1f us with 1 worker, %.1f us with %u; spread %.2fx over %u "
-            "cores\n",
-            catalogue.variations, perVariation(one), perVariation(all), Cores(),
-            all > 0 ? one / all : 0.0, Cores());
+        std::printf("  %7zu variations: %.1f us per variation with 1 worker\n",
+                    catalogue.variations, one / static_cast<double>(catalogue.variations) * 1e6);
+        for (const unsigned jobs : kDryRunJobs) {
+            const double seconds = reporter.Seconds(JobsName("DryRun", catalogue, jobs));
+            const double speedUp = seconds > 0 ? one / seconds : 0.0;
+            std::printf("    %u workers: %8.1f ms, %.2fx%s\n", jobs, seconds * 1e3, speedUp,
+                        jobs == 8
+                            ? (std::string(" (") + Verdict(speedUp >= kScalingGoal) + ")").c_str()
+                            : "");
+        }
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The repetitions of the runs, interleaved unless the command line says otherwise.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), interleave.data());
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -150,18 +162,14 @@ int main(int argc, char** argv) {
                 break;
             }
         }
-        // A dry run of the large catalogue takes seconds: once is enough to tell.
-        for (const unsigned jobs : {1U, Cores()}) {
+        // A dry run of the large catalogue takes seconds: one iteration a repetition is enough.
+        for (const unsigned jobs : kDryRunJobs) {
             const brenk::validate::Catalogue& model = *loaded[i];
             benchmark::RegisterBenchmark(
                 JobsName("DryRun", catalogue, jobs).c_str(),
                 [&model, jobs](benchmark::State& state) { TimeDryRun(state, model, jobs); })
                 ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->Repetitions(1);
-            if (Cores() == 1) {
-                break;
-            }
+                ->Iterations(1);
         }
     }
 

@@ -13,27 +13,14 @@ namespace brenk::report {
 
 namespace {
 
-// The first node after the element and everything inside it, in document order.
-pugi::xml_node After(pugi::xml_node node) {
-    for (; node; node = node.parent()) {
-        if (const pugi::xml_node next = node.next_sibling()) {
-            return next;
-        }
-    }
-    return {};
-}
-
 // Where elements of one data file stand, for placing problems by their line.
 class LineSpans {
 public:
-    void Add(const validate::DataFile& file, const pugi::xml_node& node, ElementRef element) {
-        const int start = file.At(node).line;
-        if (start == 0) {
+    void Add(const validate::ElementLine& line, ElementRef element) {
+        if (line.start == 0) {
             return;
         }
-        const pugi::xml_node after = After(node);
-        const int afterLine = after ? file.At(after).line : 0;
-        spans.push_back({start, afterLine > start ? afterLine : INT_MAX, element});
+        spans.push_back({line.start, line.after > line.start ? line.after : INT_MAX, element});
     }
 
     void Sort() {
@@ -250,36 +237,34 @@ void SitePlan::PlaceProblems() {
     productProblems.resize(db.GetProducts().size());
     variationProblems.resize(db.GetVariations().size());
 
-    LineSpans productSpans;
-    const validate::DataFile& productFile = catalogue.ProductFile();
-    const validate::ProductElements& elements = catalogue.Products();
-    const auto addAll = [&](LineSpans& spans, const validate::DataFile& file,
-                            const std::vector<pugi::xml_node>& nodes, auto element) {
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            spans.Add(file, nodes[i], element(i));
+    // The documents are freed by now: the elements are placed by the lines they stood on.
+    const validate::ElementLines& lines = catalogue.Lines();
+    const auto addAll = [](LineSpans& spans, const std::vector<validate::ElementLine>& list,
+                           auto element) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            spans.Add(list[i], element(i));
         }
     };
     const auto of = [](ElementRef::Kind kind) {
         return [kind](std::size_t i) { return Element(kind, i); };
     };
-    addAll(productSpans, productFile, elements.types, of(ElementRef::Kind::Type));
-    addAll(productSpans, productFile, elements.families, of(ElementRef::Kind::Family));
-    addAll(productSpans, productFile, elements.products, of(ElementRef::Kind::Product));
-    addAll(productSpans, productFile, elements.variations, of(ElementRef::Kind::Variation));
+    LineSpans productSpans;
+    const validate::DataFile& productFile = catalogue.ProductFile();
+    addAll(productSpans, lines.types, of(ElementRef::Kind::Type));
+    addAll(productSpans, lines.families, of(ElementRef::Kind::Family));
+    addAll(productSpans, lines.products, of(ElementRef::Kind::Product));
+    addAll(productSpans, lines.variations, of(ElementRef::Kind::Variation));
     productSpans.Sort();
 
     LineSpans attributeSpans;
     const validate::DataFile& attributeFile = catalogue.AttributeFile();
-    const valkor::ac::AttributePlaces& nodes = catalogue.AttributeNodes();
     const auto attributeOf = [](AttributeKind kind) {
         return [kind](std::size_t i) { return AttributeElement(kind, i); };
     };
-    addAll(attributeSpans, attributeFile, nodes.fills, attributeOf(AttributeKind::Fill));
-    addAll(attributeSpans, attributeFile, nodes.surfaceMaterials,
-           attributeOf(AttributeKind::Surface));
-    addAll(attributeSpans, attributeFile, nodes.buildingMaterials,
-           attributeOf(AttributeKind::BuildingMaterial));
-    addAll(attributeSpans, attributeFile, nodes.composites, attributeOf(AttributeKind::Composite));
+    addAll(attributeSpans, lines.fills, attributeOf(AttributeKind::Fill));
+    addAll(attributeSpans, lines.surfaceMaterials, attributeOf(AttributeKind::Surface));
+    addAll(attributeSpans, lines.buildingMaterials, attributeOf(AttributeKind::BuildingMaterial));
+    addAll(attributeSpans, lines.composites, attributeOf(AttributeKind::Composite));
     attributeSpans.Sort();
 
     const std::vector<validate::Problem>& problems = validation.problems.All();

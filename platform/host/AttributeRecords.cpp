@@ -1,22 +1,22 @@
 #include "platform/host/AttributeRecords.hpp"
 
-#include <atomic>
+#include "platform/host/SpreadCount.hpp"
 
 namespace {
 
 // One count per process: this library is shared by the program and its modules.
-std::atomic<std::size_t> liveTextureImages{0};
+constinit platform::SpreadCount liveTextureImages;
 
 }  // namespace
 
 API_TextureImage::API_TextureImage(const GS::UniString& textureName) : textureName(textureName) {
-    ++liveTextureImages;
+    liveTextureImages.Add();
 }
 
 API_TextureImage::~API_TextureImage() {
-    --liveTextureImages;
+    liveTextureImages.Remove();
 }
 
 std::size_t API_TextureImage::LiveCount() {
-    return liveTextureImages;
+    return liveTextureImages.Total();
 }

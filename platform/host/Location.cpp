@@ -2,15 +2,16 @@
 
 #include <utf8.h>
 
-#include <atomic>
 #include <string>
+
+#include "platform/host/SpreadCount.hpp"
 
 namespace IO {
 
 namespace {
 
 // One count per process: this library is shared by the program and its modules.
-std::atomic<std::size_t> liveLocations{0};
+constinit platform::SpreadCount liveLocations;
 
 std::filesystem::path Normalised(const std::filesystem::path& path) {
     if (path.empty()) {
@@ -76,19 +77,19 @@ GSErrCode Location::ToPath(GS::UniString* pathText) const {
 }
 
 Location::LiveCounter::LiveCounter() {
-    ++liveLocations;
+    liveLocations.Add();
 }
 
 Location::LiveCounter::LiveCounter(const LiveCounter&) {
-    ++liveLocations;
+    liveLocations.Add();
 }
 
 Location::LiveCounter::~LiveCounter() {
-    --liveLocations;
+    liveLocations.Remove();
 }
 
 std::size_t Location::LiveCount() {
-    return liveLocations;
+    return liveLocations.Total();
 }
 
 }  // namespace IO

@@ -1,6 +1,8 @@
 #include "platform/simulator/AttributeTables.hpp"
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -177,7 +179,7 @@ GSErrCode AttributeTables::Create(API_AttributeRecord* record,
     // A loaded project may hold the GUIDs a generator of the same seed gives.
     do {
         stored.record.header.guid = guids.Next();
-    } while (!guidsInUse.insert(GuidToString(stored.Guid())).second);
+    } while (!guidsInUse.insert(stored.Guid()).second);
     WriteIdentity(stored, &record->header);
     const std::int16_t index = stored.Index();
     StoredAttribute& kept = table.byIndex.emplace(index, std::move(stored)).first->second;
@@ -300,8 +302,7 @@ void AttributeTables::Restore(StoredAttribute attribute) {
         throw std::runtime_error(what + ": the name is taken");
     }
     // The null GUID is none, which any number of attributes may have.
-    if (attribute.Guid() != API_Guid{} &&
-        !guidsInUse.insert(GuidToString(attribute.Guid())).second) {
+    if (attribute.Guid() != API_Guid{} && !guidsInUse.insert(attribute.Guid()).second) {
         throw std::runtime_error(what + ": the GUID is taken");
     }
     attribute.record.header.nameText = nullptr;
@@ -310,6 +311,13 @@ void AttributeTables::Restore(StoredAttribute attribute) {
     const std::u16string name = attribute.name.Units();
     StoredAttribute& kept = table->byIndex.emplace(index, std::move(attribute)).first->second;
     table->byName.emplace(name, &kept);
+}
+
+std::size_t AttributeTables::GuidHash::operator()(const API_Guid& guid) const {
+    static_assert(sizeof(API_Guid) == 16);
+    std::uint64_t words[2];
+    std::memcpy(words, &guid, sizeof words);
+    return std::hash<std::uint64_t>()(words[0] ^ (words[1] * 0x9E3779B97F4A7C15ULL));
 }
 
 AttributeTables::TypeTable* AttributeTables::TableOf(AttributeType type) {

@@ -93,8 +93,13 @@ private:
     void AttachTextureImage(API_AttributeRecord* record) const;
 
     std::map<AttributeType, TypeTable> tables;
+    // A GUID's 16 bytes as two words, hashed as they are (random GUIDs are spread already).
+    struct GuidHash {
+        std::size_t operator()(const API_Guid& guid) const;
+    };
+
     // Of every type: a GUID names one attribute of the project.
-    std::unordered_set<std::string> guidsInUse;
+    std::unordered_set<API_Guid, GuidHash> guidsInUse;
     bool attachTextureImages = true;
 };
 

@@ -80,7 +80,7 @@ std::optional<HostOperation> OperationNamed(std::string_view name) {
 std::string HostCall::ToString() const {
     // One call a line: a report's text or a name from the catalogue may hold line breaks.
     std::string text = std::string(OperationName(operation)) + "(" +
-                       valkor::EscapeControls(arguments) + ") -> " + ErrorName(result);
+                       valkor::EscapeControls(arguments.Text()) + ") -> " + ErrorName(result);
     if (injected) {
         text += " (injected)";
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,9 +50,43 @@ const std::vector<HostOperation>& AllHostOperations();
 // The operation of that OperationName (compared exactly); nothing for another text.
 std::optional<HostOperation> OperationNamed(std::string_view name);
 
+// A call's key arguments as text, e.g. "type=surfaceMaterial name=Brick". Most calls are never
+// looked at again, so a call may keep the values its text is made of and have it written only
+// when it is read (Later); reading it writes it each time and changes nothing, so that calls may
+// be read from several threads at once.
+class CallArguments {
+public:
+    CallArguments() = default;
+    // Implicit: a text written out already is the arguments as they are.
+    CallArguments(std::string text) : text(std::move(text)) {}
+    CallArguments(const char* text) : text(text) {}
+
+    // The text that `write` answers, written when it is read; `write` holds copies of what it
+    // needs (the call's records are the caller's and gone by then).
+    static CallArguments Later(std::function<std::string()> write) {
+        CallArguments arguments;
+        arguments.write = std::move(write);
+        return arguments;
+    }
+
+    std::string Text() const { return write ? write() : text; }
+    operator std::string() const { return Text(); }
+
+    friend bool operator==(const CallArguments& arguments, std::string_view text) {
+        return arguments.Text() == text;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const CallArguments& arguments) {
+        return out << arguments.Text();
+    }
+
+private:
+    std::string text;
+    std::function<std::string()> write;
+};
+
 struct HostCall {
     HostOperation operation;
-    std::string arguments;  // the key arguments, e.g. "type=surfaceMaterial name=Brick"
+    CallArguments arguments;
     GSErrCode result;
     bool injected;     // the result was an injected failure; the call did nothing else
     std::string note;  // why the host refused the call, where it says
@@ -67,7 +103,7 @@ public:
     // body(note), which returns the call's result and may say in note why it refused. The entry
     // is logged before body runs; a body that throws leaves the result ErrGeneral.
     template <class Body>
-    GSErrCode Run(HostOperation operation, std::string arguments, Body&& body) {
+    GSErrCode Run(HostOperation operation, CallArguments arguments, Body&& body) {
         std::size_t entry = calls.size();
         calls.push_back({operation, std::move(arguments), ErrGeneral, false, {}});
         if (std::optional<GSErrCode> failure = TakeFailure(operation)) {
@@ -101,6 +137,12 @@ public:
     std::size_t CountOf(HostOperation operation) const;
     // Forgets the calls (not the failures to come, nor how many calls each operation had).
     void ClearCalls() { calls.clear(); }
+    // As a new log: no calls, no failures to come, no calls counted.
+    void Reset() {
+        calls.clear();
+        ClearFailures();
+        callCounts.clear();
+    }
 
 private:
     struct Failure {

@@ -1,10 +1,10 @@
 #include "platform/simulator/LibraryManifest.hpp"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -115,18 +115,70 @@ std::optional<std::vector<LibraryPart>> ParseLibraryManifest(std::string_view te
     return parts;
 }
 
-std::optional<std::vector<LibraryPart>> ReadLibraryManifest(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+namespace {
+
+std::string ManifestText(const std::filesystem::path& file) {
+    // Not a stream: a stream's making writes the process's one locale count, which hosts on
+    // several threads would take turns at.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
+                                                                 &std::fclose);
+    std::string text;
+    char buffer[8192];
+    std::size_t read = 0;
+    while (stream && (read = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {
+        text.append(buffer, read);
+    }
+    if (!stream || std::ferror(stream.get()) != 0) {
         throw std::runtime_error("library file " + file.string() + ": cannot be read");
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
+    return text;
+}
+
+std::optional<std::vector<LibraryPart>> ParseManifestOf(const std::filesystem::path& file,
+                                                        std::string_view text) {
     try {
-        return ParseLibraryManifest(text.str());
+        return ParseLibraryManifest(text);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
+}
+
+// Files a cache keeps at most (a host adds one or two), and the largest file it keeps: a real
+// library container runs to hundreds of megabytes, which each host would otherwise hold a copy of.
+constexpr std::size_t kCachedManifests = 16;
+constexpr std::size_t kLargestCachedFile = std::size_t{1} << 20;
+
+}  // namespace
+
+std::optional<std::vector<LibraryPart>> ReadLibraryManifest(const std::filesystem::path& file) {
+    return ParseManifestOf(file, ManifestText(file));
+}
+
+std::optional<std::vector<LibraryPart>> LibraryManifestCache::Read(
+    const std::filesystem::path& file) {
+    std::string text = ManifestText(file);
+    if (text.size() > kLargestCachedFile) {
+        manifests.erase(file);
+        return ParseManifestOf(file, text);
+    }
+    auto found = manifests.find(file);
+    if (found == manifests.end() || found->second.text != text) {
+        if (found == manifests.end() && manifests.size() >= kCachedManifests) {
+            manifests.clear();
+        }
+        Manifest manifest;
+        try {
+            manifest.parts = ParseManifestOf(file, text);
+        } catch (const std::runtime_error& error) {
+            manifest.fault = error.what();
+        }
+        manifest.text = std::move(text);
+        found = manifests.insert_or_assign(file, std::move(manifest)).first;
+    }
+    if (found->second.fault) {
+        throw std::runtime_error(*found->second.fault);
+    }
+    return found->second.parts;
 }
 
 }  // namespace platform

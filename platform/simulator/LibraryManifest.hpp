@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -51,6 +52,24 @@ std::optional<std::vector<LibraryPart>> ParseLibraryManifest(std::string_view te
 
 // The same for a file; an unreadable file throws std::runtime_error naming it.
 std::optional<std::vector<LibraryPart>> ReadLibraryManifest(const std::filesystem::path& file);
+
+// The manifests of library files as last read, so that a host that adds one library again and
+// again (reset between runs) parses it once: a file that holds the bytes it held gives the parts
+// (or the fault) it gave. Files over a megabyte are read as by ReadLibraryManifest and not kept.
+// Read answers as ReadLibraryManifest does.
+class LibraryManifestCache {
+public:
+    std::optional<std::vector<LibraryPart>> Read(const std::filesystem::path& file);
+
+private:
+    struct Manifest {
+        std::string text;
+        std::optional<std::vector<LibraryPart>> parts;
+        std::optional<std::string> fault;
+    };
+
+    std::map<std::filesystem::path, Manifest> manifests;
+};
 
 // One part in the manifest's form ("index" and "library" are the caller's). Reading checks the
 // rules above and throws std::runtime_error.

@@ -1,6 +1,7 @@
 #include "platform/simulator/SimulatedArchiCAD.hpp"
 
 #include <cstring>
+#include <optional>
 
 #include "platform/host/FixedText.hpp"
 #include "platform/simulator/AttributeFields.hpp"
@@ -16,19 +17,29 @@ std::string Number(std::int64_t value) {
     return std::to_string(value);
 }
 
-std::string AttributeArguments(const API_AttributeHeader* header) {
+// The arguments below are written only when the log is read: most calls never are, and a name
+// would be converted for nothing.
+CallArguments AttributeArguments(const API_AttributeHeader* header) {
     if (header == nullptr) {
         return "no record";
     }
-    GS::UniString name =
-        header->nameText != nullptr ? *header->nameText : FixedFieldText(header->name);
-    return std::string("type=") + AttributeTypeName(header->type) + " name=" + name.ToUtf8();
+    return CallArguments::Later([type = header->type, name = header->nameText != nullptr
+                                                                 ? *header->nameText
+                                                                 : FixedFieldText(header->name)] {
+        return std::string("type=") + AttributeTypeName(type) + " name=" + name.ToUtf8();
+    });
 }
 
-std::string ToolArguments(ElementType type) {
-    const ToolDescription* tool = FindTool(type);
-    return tool != nullptr ? std::string("tool=") + tool->name
-                           : "type=" + Number(static_cast<int>(type));
+CallArguments ToolArguments(ElementType type) {
+    return CallArguments::Later([type] {
+        const ToolDescription* tool = FindTool(type);
+        return tool != nullptr ? std::string("tool=") + tool->name
+                               : "type=" + Number(static_cast<int>(type));
+    });
+}
+
+CallArguments NumberArguments(const char* key, std::int64_t value) {
+    return CallArguments::Later([key, value] { return key + Number(value); });
 }
 
 std::string LocationArguments(const IO::Location& location) {
@@ -44,6 +55,17 @@ std::string FixedId(const char (&field)[LibraryPartIdChars]) {
 SimulatedArchiCAD::SimulatedArchiCAD(SimulationOptions options)
     : options(options),
       guids(options.guidSeed ? GuidGenerator(*options.guidSeed) : GuidGenerator()) {
+    project.attributes.SetAttachTextureImages(options.attachTextureImages);
+}
+
+void SimulatedArchiCAD::Reset() {
+    if (options.guidSeed) {
+        guids = GuidGenerator(*options.guidSeed);
+    }
+    // An unseeded generator goes on: its next GUIDs are as random as a new one's.
+    log.Reset();
+    environment = SimulatedEnvironment();
+    project = SimulatedProject();
     project.attributes.SetAttachTextureImages(options.attachTextureImages);
 }
 
@@ -80,8 +102,10 @@ ResourceModule SimulatedArchiCAD::OwnResourceModule() {
 GSErrCode SimulatedArchiCAD::GetStringResource(GS::UniString* text, std::int32_t resource,
                                                std::int32_t item, ResourceModule module) {
     return log.Run(
-        HostOperation::GetStringResource,
-        "resource=" + Number(resource) + " item=" + Number(item) + " module=" + Number(module),
+        HostOperation::GetStringResource, CallArguments::Later([resource, item, module] {
+            return "resource=" + Number(resource) + " item=" + Number(item) +
+                   " module=" + Number(module);
+        }),
         [&](std::string&) { return environment.GetStringResource(text, resource, item, module); });
 }
 
@@ -102,8 +126,9 @@ GSErrCode SimulatedArchiCAD::GetLibraries(std::vector<API_LibraryInfo>* librarie
 }
 
 GSErrCode SimulatedArchiCAD::AddLibrary(const IO::Location& library) {
-    return log.Run(HostOperation::AddLibrary, LocationArguments(library),
-                   [&](std::string& note) { return project.library.AddLibrary(library, &note); });
+    return log.Run(HostOperation::AddLibrary, LocationArguments(library), [&](std::string& note) {
+        return project.library.AddLibrary(library, &note, &manifests);
+    });
 }
 
 GSErrCode SimulatedArchiCAD::SetToolbox(const API_ToolboxItem& item) {
@@ -123,9 +148,12 @@ GSErrCode SimulatedArchiCAD::OpenToolSettings(const API_ToolboxItem& item) {
 }
 
 GSErrCode SimulatedArchiCAD::OpenObjectSettings(API_ObjectSettings* settings) {
-    std::string arguments = settings == nullptr ? "no record"
-                                                : ToolArguments(settings->element.header.type) +
-                                                      " id=" + FixedId(settings->libraryPartId);
+    CallArguments arguments =
+        settings == nullptr
+            ? CallArguments("no record")
+            : CallArguments::Later(
+                  [tool = ToolArguments(settings->element.header.type),
+                   id = FixedId(settings->libraryPartId)] { return tool.Text() + " id=" + id; });
     return log.Run(HostOperation::OpenObjectSettings, arguments, [&](std::string& note) {
         if (settings == nullptr) {
             return ErrBadParameter;
@@ -184,40 +212,47 @@ GSErrCode SimulatedArchiCAD::ReleaseDefinitions(API_AttributeDefinitions* defini
 }
 
 GSErrCode SimulatedArchiCAD::GetElementDefaults(API_ElementRecord* element, API_ElementMemo* memo) {
-    return log.Run(HostOperation::GetElementDefaults,
-                   element == nullptr ? "no record" : ToolArguments(element->header.type),
-                   [&](std::string&) { return project.defaults.Get(element, memo); });
+    return log.Run(
+        HostOperation::GetElementDefaults,
+        element == nullptr ? CallArguments("no record") : ToolArguments(element->header.type),
+        [&](std::string&) { return project.defaults.Get(element, memo); });
 }
 
 GSErrCode SimulatedArchiCAD::ChangeElementDefaults(API_ElementRecord* element,
                                                    API_ElementMemo* memo,
                                                    const API_ElementRecord* mask) {
-    return log.Run(HostOperation::ChangeElementDefaults,
-                   element == nullptr ? "no record" : ToolArguments(element->header.type),
-                   [&](std::string&) { return project.defaults.Change(element, memo, mask); });
+    return log.Run(
+        HostOperation::ChangeElementDefaults,
+        element == nullptr ? CallArguments("no record") : ToolArguments(element->header.type),
+        [&](std::string&) { return project.defaults.Change(element, memo, mask); });
 }
 
 GSErrCode SimulatedArchiCAD::SearchLibraryPart(API_LibraryPartRecord* part, bool ignoreCase,
                                                bool reportDuplicates) {
-    std::string arguments =
-        part == nullptr ? "no record" : "file=" + FixedFieldText(part->fileName).ToUtf8();
-    arguments +=
-        " ignoreCase=" + Number(ignoreCase) + " reportDuplicates=" + Number(reportDuplicates);
+    CallArguments arguments = CallArguments::Later(
+        [file = part == nullptr ? std::optional<GS::UniString>()
+                                : std::optional<GS::UniString>(FixedFieldText(part->fileName)),
+         ignoreCase, reportDuplicates] {
+            return (file ? "file=" + file->ToUtf8() : std::string("no record")) +
+                   " ignoreCase=" + Number(ignoreCase) +
+                   " reportDuplicates=" + Number(reportDuplicates);
+        });
     return log.Run(HostOperation::SearchLibraryPart, arguments, [&](std::string&) {
         return project.library.Search(part, ignoreCase, reportDuplicates);
     });
 }
 
 GSErrCode SimulatedArchiCAD::GetLibraryPart(API_LibraryPartRecord* part) {
-    return log.Run(HostOperation::GetLibraryPart,
-                   part == nullptr ? "no record" : "index=" + Number(part->index),
-                   [&](std::string&) { return project.library.Get(part); });
+    return log.Run(
+        HostOperation::GetLibraryPart,
+        part == nullptr ? CallArguments("no record") : NumberArguments("index=", part->index),
+        [&](std::string&) { return project.library.Get(part); });
 }
 
 GSErrCode SimulatedArchiCAD::GetLibraryPartParameters(std::int32_t index, double* a, double* b,
                                                       std::int32_t* count, GS::Handle* parameters) {
     return log.Run(
-        HostOperation::GetLibraryPartParameters, "index=" + Number(index),
+        HostOperation::GetLibraryPartParameters, NumberArguments("index=", index),
         [&](std::string&) { return project.library.Parameters(index, a, b, count, parameters); });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/host/Host.hpp"
 #include "platform/simulator/GuidText.hpp"
 #include "platform/simulator/HostCallLog.hpp"
+#include "platform/simulator/LibraryManifest.hpp"
 #include "platform/simulator/SimulatedEnvironment.hpp"
 #include "platform/simulator/SimulatedProject.hpp"
 
@@ -70,6 +71,12 @@ public:
                                        std::int32_t* count, GS::Handle* parameters) override;
     GSErrCode ReleaseParameterList(GS::Handle* parameters) override;
 
+    // Back to the state of a host made with the same options: an empty project and environment,
+    // no calls logged, no failures to answer, and a seeded host's GUIDs from the start of its
+    // sequence, so that one host may stand in for a fresh one per run. It keeps the library
+    // manifests it has read, and answers from them while a file holds the bytes it held.
+    void Reset();
+
     HostCallLog& Log() { return log; }
     const HostCallLog& Log() const { return log; }
     SimulatedProject& Project() { return project; }
@@ -90,6 +97,7 @@ private:
     HostCallLog log;
     SimulatedEnvironment environment;
     SimulatedProject project;
+    LibraryManifestCache manifests;
 };
 
 }  // namespace platform

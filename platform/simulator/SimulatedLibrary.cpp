@@ -49,7 +49,8 @@ GSErrCode SimulatedLibrary::GetLibraries(std::vector<API_LibraryInfo>* inUse) co
     return NoError;
 }
 
-GSErrCode SimulatedLibrary::AddLibrary(const IO::Location& library, std::string* why) {
+GSErrCode SimulatedLibrary::AddLibrary(const IO::Location& library, std::string* why,
+                                       LibraryManifestCache* manifests) {
     if (library.IsEmpty()) {
         return ErrBadParameter;
     }
@@ -64,7 +65,9 @@ GSErrCode SimulatedLibrary::AddLibrary(const IO::Location& library, std::string*
     std::vector<LibraryPart> manifestParts;
     if (std::filesystem::is_regular_file(path, error)) {
         try {
-            manifestParts = ReadLibraryManifest(path).value_or(std::vector<LibraryPart>{});
+            manifestParts =
+                (manifests != nullptr ? manifests->Read(path) : ReadLibraryManifest(path))
+                    .value_or(std::vector<LibraryPart>{});
         } catch (const std::runtime_error& fault) {
             if (why != nullptr) {
                 *why = fault.what();

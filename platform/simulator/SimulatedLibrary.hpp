@@ -23,8 +23,10 @@ public:
     GSErrCode GetLibraries(std::vector<API_LibraryInfo>* inUse) const;
     // 'ALIB': a missing file answers ErrNotFound; a library already in use answers 0 and is not
     // added again; a faulty manifest answers ErrBadParameter with the reason in *why and adds
-    // nothing. A folder or a file without manifest is added without parts.
-    GSErrCode AddLibrary(const IO::Location& library, std::string* why = nullptr);
+    // nothing. A folder or a file without manifest is added without parts. With `manifests`, the
+    // manifest is read through it.
+    GSErrCode AddLibrary(const IO::Location& library, std::string* why = nullptr,
+                         LibraryManifestCache* manifests = nullptr);
 
     // Host search by the record's file name: on 0 the record holds index, file name,
     // identifier and an attached location (the caller deletes it). A miss answers ErrNotFound

@@ -2,15 +2,19 @@
 // simulated project, and what went wrong is reported once per distinct finding, at the first
 // variation that showed it.
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/tools/ValidateFixture.hpp"
 #include "tools/brenk_pm/validate/Catalogue.hpp"
 #include "tools/brenk_pm/validate/DryRun.hpp"
+#include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
 namespace bpm::testing {
 namespace {
@@ -141,6 +145,42 @@ TEST(ValidateDryRun, TheReportDoesNotDependOnTheNumberOfWorkers) {
     const std::string one = Describe(fixture.Validate(true, 1));
     EXPECT_NE(one.find("dry-run"), std::string::npos) << one;
     EXPECT_EQ(Describe(fixture.Validate(true, 3)), one);
+}
+
+// --jobs defaults to the cores the process may run on, which its CPU affinity narrows (as a
+// job scheduler or taskset does), not to every core of the machine.
+TEST(ValidateJobs, TheDefaultIsTheCoresOfTheAffinity) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            cpus.push_back(cpu);
+        }
+    }
+    ASSERT_FALSE(cpus.empty());
+    const unsigned unpinned = brenk::validate::AvailableCores();
+    EXPECT_GE(unpinned, 1U);
+    EXPECT_LE(unpinned, cpus.size());
+    for (const std::size_t count : {std::size_t{1}, std::size_t{2}}) {
+        if (count > cpus.size()) {
+            continue;
+        }
+        unsigned cores = 0;
+        // On a thread of its own, so that the test's affinity stays as it was.
+        std::thread([&] {
+            cpu_set_t pinned;
+            CPU_ZERO(&pinned);
+            for (std::size_t i = 0; i < count; ++i) {
+                CPU_SET(cpus[i], &pinned);
+            }
+            if (::sched_setaffinity(0, sizeof pinned, &pinned) == 0) {
+                cores = brenk::validate::AvailableCores();
+            }
+        }).join();
+        EXPECT_EQ(cores, std::min<unsigned>(static_cast<unsigned>(count), unpinned)) << count;
+    }
 }
 
 }  // namespace

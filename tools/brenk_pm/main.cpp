@@ -80,11 +80,10 @@ int RunCommandLine(int argc, char** argv) {
         ->check(CLI::IsMember({"text", "json"}));
     validateCommand->add_flag("--strict", validate.strict, "Warnings make the exit status 1 too");
     std::optional<std::string> jobs;
-    validateCommand->add_option(
-        "--jobs", jobs,
-        "Threads of the checks and the dry run, 1 to " + std::to_string(kMaxJobs) +
-            " (default: one per core, " +
-            std::to_string(std::max(1U, std::thread::hardware_concurrency())) + ")");
+    validateCommand->add_option("--jobs", jobs,
+                                "Threads of the checks and the dry run, 1 to " +
+                                    std::to_string(kMaxJobs) + " (default: one per core, " +
+                                    std::to_string(brenk::validate::AvailableCores()) + ")");
 
     CreateRequest create;
     CLI::App* createCommand = app.add_subcommand(

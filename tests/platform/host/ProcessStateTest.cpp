@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +64,33 @@ TEST(ProcessStateTest, HandlesMayBeAllocatedAndDisposedOnSeveralThreadsAtOnce) {
     });
     EXPECT_EQ(wrongBlocks, 0);
     EXPECT_EQ(GS::LiveHandleCount(), before);
+}
+
+// A handle is the process's, whichever thread made it: another thread reads and disposes it, and
+// one that was never handed out, or is disposed already, stays an error there too.
+TEST(ProcessStateTest, AHandleMadeOnOneThreadIsCheckedAndDisposedOnAnother) {
+    const std::size_t before = GS::LiveHandleCount();
+    std::vector<std::vector<GS::Handle>> made(kThreads);
+    OnManyThreads([&](int thread) {
+        for (int round = 0; round < kRounds; ++round) {
+            GS::Handle handle = GS::NewHandleClear(sizeof(int));
+            *GS::HandleItems<int>(handle) = thread;
+            made[thread].push_back(handle);
+        }
+    });
+    EXPECT_EQ(GS::LiveHandleCount(), before + kThreads * kRounds);
+    int wrongBlocks = 0;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        for (GS::Handle handle : made[thread]) {
+            wrongBlocks += *GS::HandleItems<int>(handle) != thread ? 1 : 0;
+            GS::DisposeHandle(handle);
+        }
+    }
+    EXPECT_EQ(wrongBlocks, 0);
+    EXPECT_EQ(GS::LiveHandleCount(), before);
+    EXPECT_THROW(GS::HandleData(made[0].front()), std::logic_error);
+    int notABlock = 0;
+    EXPECT_THROW(GS::DisposeHandle(reinterpret_cast<GS::Handle>(&notABlock)), std::logic_error);
 }
 
 TEST(ProcessStateTest, LiveCountsStayExactWhenSeveralThreadsMakeAndDropObjects) {

@@ -306,5 +306,100 @@ TEST(EnvironmentTest, TheOwnLocationIsWhatTheDriverSet) {
     EXPECT_EQ(path.ToUtf8(), "/opt/addons");
 }
 
+// What a driver can see of a host: its project (GUIDs and libraries included), its calls and its
+// report window.
+std::string Observed(const SimulatedArchiCAD& host) {
+    std::string text = ProjectText(host.Project());
+    for (const HostCall& call : host.Log().Calls()) {
+        text += call.ToString() + "\n";
+    }
+    for (const ReportEntry& entry : host.Environment().Reports()) {
+        text += "report: " + entry.text + "\n";
+    }
+    return text + "menus: " + std::to_string(host.Environment().Menus().size()) + "\n";
+}
+
+// One run of a create's kind of calls.
+void Drive(SimulatedArchiCAD& host, const IO::Location& library) {
+    GS::UniString brick("Brick");
+    GS::UniString tile("Tile");
+    API_AttributeRecord first = NamedRecord(AttributeType::BuildingMaterial, brick);
+    API_AttributeRecord second = NamedRecord(AttributeType::SurfaceMaterial, tile);
+    host.CreateAttribute(&first, nullptr);
+    host.CreateAttribute(&second, nullptr);
+    delete second.material.texture.image;
+    host.AddLibrary(library);
+    host.SetToolbox(ToolboxItem(ElementType::Slab));
+    host.OpenToolSettings(ToolboxItem(ElementType::Slab));
+    host.Report("created", false);
+}
+
+constexpr const char* OnePartManifest =
+    R"({ "parts": [ { "file": "Kemeny_D20.gsm", "id": "{11111111-1111-4111-8111-111111111111}" } ] })";
+
+TEST(ResetTest, AResetHostActsAsAFreshOneOfTheSameOptions) {
+    TempFolder folder;
+    const IO::Location library(folder.Write("Brenk_2014.lib", OnePartManifest));
+    SimulatedArchiCAD used(SimulationOptions::Seeded(7));
+    // Failures to come, and one numbered by the calls made before the reset.
+    used.Log().FailCall(HostOperation::CreateAttribute, ErrGeneral, 3);
+    used.Log().FailAlways(HostOperation::OpenToolSettings, ErrGeneral);
+    Drive(used, library);
+    used.Environment().SetOwnResourceModule(5);
+    used.Environment().SetOwnLocation(IO::Location(folder / BPM_ADDON_FILE_NAME));
+    ASSERT_EQ(used.RegisterMenu(31666, 0, 0, 1), ErrNotFound);
+    used.Log().FailNext(HostOperation::Report, ErrGeneral);
+
+    used.Reset();
+    SimulatedArchiCAD fresh(SimulationOptions::Seeded(7));
+    EXPECT_EQ(Observed(used), Observed(fresh));
+    EXPECT_TRUE(used.Log().Calls().empty());
+    EXPECT_EQ(used.Environment().OwnResourceModule(), 0);
+    IO::Location location;
+    EXPECT_EQ(used.Environment().GetOwnLocation(&location), ErrNotFound);
+
+    // The same calls answer the same, the seeded GUIDs from the start of their sequence.
+    Drive(used, library);
+    Drive(fresh, library);
+    EXPECT_EQ(Observed(used), Observed(fresh));
+    EXPECT_EQ(used.Log().Calls().back().ToString(), "Report(alert=0 text=created) -> NoError");
+}
+
+TEST(ResetTest, ALibraryAddedAgainAfterAResetIsWhatItsFileHoldsNow) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.Write("Brenk_2014.lib", OnePartManifest);
+    SimulatedArchiCAD host;
+    const auto partFiles = [&host] {
+        std::vector<std::string> files;
+        for (const auto& [index, part] : host.Project().library.Parts()) {
+            files.push_back(part.file.ToUtf8());
+        }
+        return files;
+    };
+    ASSERT_EQ(host.AddLibrary(IO::Location(file)), NoError);
+    EXPECT_THAT(partFiles(), ElementsAre("Kemeny_D20.gsm"));
+
+    // Of the same length, other bytes: the parts are read again.
+    std::string renamed = OnePartManifest;
+    renamed.replace(renamed.find("Kemeny"), 6, "Kupola");
+    WriteTextFile(file, renamed);
+    host.Reset();
+    ASSERT_EQ(host.AddLibrary(IO::Location(file)), NoError);
+    EXPECT_THAT(partFiles(), ElementsAre("Kupola_D20.gsm"));
+
+    // A fault is told again for as long as the file holds it.
+    WriteTextFile(file, R"({ "parts": [ { "id": "x" } ] })");
+    for (int run = 0; run < 2; ++run) {
+        host.Reset();
+        EXPECT_EQ(host.AddLibrary(IO::Location(file)), ErrBadParameter);
+        EXPECT_THAT(host.Log().Calls().back().note, HasSubstr("\"file\""));
+        EXPECT_TRUE(host.Project().library.Libraries().empty());
+    }
+    WriteTextFile(file, OnePartManifest);
+    host.Reset();
+    ASSERT_EQ(host.AddLibrary(IO::Location(file)), NoError);
+    EXPECT_THAT(partFiles(), ElementsAre("Kemeny_D20.gsm"));
+}
+
 }  // namespace
 }  // namespace bpm::testing

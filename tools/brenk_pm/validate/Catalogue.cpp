@@ -1,6 +1,6 @@
 #include "tools/brenk_pm/validate/Catalogue.hpp"
 
-#include <future>
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -10,7 +10,7 @@
 #include "attributes/SymbolFillAttribute.hpp"
 #include "attributes/VectorFillAttribute.hpp"
 #include "catalogue/ProductDBLoader.hpp"
-#include "interop/AddOnPaths.hpp"
+#include "tools/brenk_pm/validate/Threads.hpp"
 
 namespace brenk::validate {
 
@@ -46,73 +46,106 @@ AttributeElements ElementsOf(const valkor::ac::AttributeDatabase& database,
     return elements;
 }
 
-}  // namespace
-
-DataFile::DataFile(const std::string& folder, const std::string& name)
-    : name(name),
-      parsed(std::make_unique<valkor::ParsedXmlFile>(
-          valkor::ac::interop::DataFilePath(folder, name), valkor::ParsedXmlFile::Lines::Keep)) {}
-
-Catalogue::Catalogue(const std::string& folder, bool concurrently, const AttributeWork& work)
-    : folder(folder) {
-    const auto readProducts = [folder] {
-        return std::make_unique<DataFile>(folder, kProductDBFileName);
-    };
-    // Waits in its destructor, also when the attribute file fails.
-    std::future<std::unique_ptr<DataFile>> productsRead;
-    if (concurrently) {
-        productsRead = std::async(std::launch::async, readProducts);
-    }
-    attributeFile = std::make_unique<DataFile>(folder, kAttributeFileName);
-    valkor::ac::AttributeDatabase loadedAttributes = valkor::ac::LoadAttributeDatabase(
-        attributeFile->Parsed(), &attributeProblems, &attributePlaces, &attributeValues);
-    attributes = ElementsOf(loadedAttributes, attributePlaces);
-    for (const valkor::LoadProblem& problem : attributeProblems.All()) {
-        if (problem.kind == valkor::LoadProblemKind::UnresolvedReference) {
-            attributes.unresolved.push_back(&problem);
+// The first node after the element and everything inside it, in document order.
+pugi::xml_node After(pugi::xml_node node) {
+    for (; node; node = node.parent()) {
+        if (const pugi::xml_node next = node.next_sibling()) {
+            return next;
         }
     }
-    for (const FillElement& fill : attributes.fills) {
-        attributeOwners.emplace(fill.node.internal_object(), fill.node.attribute("Name").value());
+    return {};
+}
+
+// Where the elements stand, in the list's order.
+std::vector<ElementLine> LinesOf(const DataFile& file, const std::vector<pugi::xml_node>& nodes) {
+    std::vector<ElementLine> lines;
+    lines.reserve(nodes.size());
+    for (const pugi::xml_node node : nodes) {
+        ElementLine& line = lines.emplace_back();
+        if (node) {
+            line.start = file.At(node).line;
+            const pugi::xml_node after = After(node);
+            line.after = after ? file.At(after).line : 0;
+        }
     }
-    for (const auto* list :
-         {&attributes.surfaces, &attributes.buildingMaterials, &attributes.composites}) {
-        AddOwners(*list, "Name", attributeOwners);
-    }
-    const auto runWork = [this, work] {
-        work(*attributeFile, attributes, attributeOwners, attributeValues);
-    };
-    if (work && concurrently) {
-        attributeWork = std::async(std::launch::async, runWork);
-    } else if (work) {
-        runWork();
-    }
-    productFile = concurrently ? productsRead.get() : readProducts();
+    return lines;
+}
+
+}  // namespace
+
+Catalogue::Catalogue(const std::string& folder, const AttributeWork& work, unsigned jobs)
+    : folder(folder) {
+    valkor::ac::AttributeDatabase loadedAttributes = LoadAttributes(work);
+    productFile = std::make_unique<DataFile>(folder, kProductDBFileName);
     ProductDB loadedProducts =
         LoadProductDB(productFile->Parsed(), &productProblems, &products, &productValues);
     AddOwners(products.variations, "variation_ID", productOwners);
+    lines.types = LinesOf(*productFile, products.types);
+    lines.families = LinesOf(*productFile, products.families);
+    lines.products = LinesOf(*productFile, products.products);
+    lines.variations = LinesOf(*productFile, products.variations);
     startup = std::make_unique<CatalogueStartup>(std::move(loadedAttributes),
                                                  std::move(loadedProducts), &startupProblems);
     const valkor::ac::AttributeDatabase& database = startup->attributes;
     const auto& variations = startup->productDB.GetVariations();
-    named.reserve(variations.size());
     variationIndex.reserve(variations.size());
     for (const auto& variation : variations) {
         variationIndex.emplace(variation.get(), variationIndex.size());
-        const AttributeIds& ids = variation->attributeIds;
-        named.push_back(
-            {database.FindFill(ids.fill2D).get(), database.FindFill(ids.imageFill2D).get(),
-             database.FindSurfaceMaterial(ids.surfaceMaterial).get(),
-             database.FindBuildingMaterial(ids.buildingMaterial).get(),
-             database.FindComposite(ids.composites.empty() ? std::wstring() : ids.composites[0])
-                 .get()});
     }
+    named.resize(variations.size());
+    variationPlaces.resize(variations.size());
+    // Each variation's entries are its own, and the model and the document are only read.
+    const auto lookUp = [&](std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < variations.size(); i += step) {
+            const AttributeIds& ids = variations[i]->attributeIds;
+            named[i] = {
+                database.FindFill(ids.fill2D).get(), database.FindFill(ids.imageFill2D).get(),
+                database.FindSurfaceMaterial(ids.surfaceMaterial).get(),
+                database.FindBuildingMaterial(ids.buildingMaterial).get(),
+                database.FindComposite(ids.composites.empty() ? std::wstring() : ids.composites[0])
+                    .get()};
+            if (i < products.variations.size()) {
+                variationPlaces[i] = productFile->PositionOf(products.variations[i]);
+            }
+        }
+    };
+    RunOnThreads(std::min<std::size_t>(std::max(1U, jobs), variations.size() / 4096 + 1), lookUp);
 }
 
-void Catalogue::FinishAttributeWork() const {
-    if (attributeWork.valid()) {
-        attributeWork.get();
+valkor::ac::AttributeDatabase Catalogue::LoadAttributes(const AttributeWork& work) {
+    attributeFile = std::make_unique<DataFile>(folder, kAttributeFileName);
+    valkor::ac::AttributePlaces places;
+    ValueChecks values;
+    valkor::ac::AttributeDatabase loaded = valkor::ac::LoadAttributeDatabase(
+        attributeFile->Parsed(), &attributeProblems, &places, &values);
+    AttributeElements elements = ElementsOf(loaded, places);
+    for (const valkor::LoadProblem& problem : attributeProblems.All()) {
+        if (problem.kind == valkor::LoadProblemKind::UnresolvedReference) {
+            elements.unresolved.push_back(&problem);
+        }
     }
+    ValueChecks::Owners owners;
+    for (const FillElement& fill : elements.fills) {
+        owners.emplace(fill.node.internal_object(), fill.node.attribute("Name").value());
+    }
+    for (const auto* list :
+         {&elements.surfaces, &elements.buildingMaterials, &elements.composites}) {
+        AddOwners(*list, "Name", owners);
+    }
+    if (work) {
+        work(*attributeFile, elements, owners, values);
+    }
+    for (const valkor::LoadProblem& problem : attributeProblems.All()) {
+        if (problem.element) {
+            attributeProblemPlaces.emplace(&problem, attributeFile->At(problem.element));
+        }
+    }
+    lines.fills = LinesOf(*attributeFile, places.fills);
+    lines.surfaceMaterials = LinesOf(*attributeFile, places.surfaceMaterials);
+    lines.buildingMaterials = LinesOf(*attributeFile, places.buildingMaterials);
+    lines.composites = LinesOf(*attributeFile, places.composites);
+    attributeFile->Release();
+    return loaded;
 }
 
 std::vector<const valkor::LoadProblem*> Catalogue::CheckProblems() const {
@@ -144,21 +177,28 @@ std::vector<const valkor::LoadProblem*> Catalogue::CheckProblems() const {
 Location Catalogue::At(const valkor::LoadProblem& problem) const {
     if (problem.kind == valkor::LoadProblemKind::XmlParseError) {
         for (const DataFile* file : {attributeFile.get(), productFile.get()}) {
-            if (problem.path == file->Parsed().Path()) {
+            if (problem.path == file->Path()) {
                 return file->AtOffset(problem.offset);
             }
         }
     }
+    // The attribute file's elements are gone; the places of its records were kept.
+    if (const auto kept = attributeProblemPlaces.find(&problem);
+        kept != attributeProblemPlaces.end()) {
+        return kept->second;
+    }
     if (problem.element) {
-        const pugi::xml_node root = problem.element.root();
-        return root == attributeFile->Document() ? attributeFile->At(problem.element)
-                                                 : productFile->At(problem.element);
+        return productFile->At(problem.element);
     }
     if (const auto found = variationIndex.find(problem.object); found != variationIndex.end()) {
         return productFile->At(
             VariationElement(found->second).child("AttributeResources").child(problem.field));
     }
     return productFile->WholeFile();
+}
+
+Location Catalogue::VariationPlace(std::size_t index) const {
+    return productFile->Of(variationPlaces[index]);
 }
 
 pugi::xml_node Catalogue::VariationElement(std::size_t index) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -56,38 +55,53 @@ struct NamedAttributes {
     const valkor::ac::CompositeAttribute* firstComposite = nullptr;
 };
 
+// The lines an element stands on: from `start` (0 when the loader read it from no element) to
+// before `after`, the line of the first node after it and all it holds (0: the file's end).
+struct ElementLine {
+    int start = 0;
+    int after = 0;
+};
+
+// Where each loaded element stands, list by list in the loaded order, kept when the documents go.
+struct ElementLines {
+    std::vector<ElementLine> types;
+    std::vector<ElementLine> families;
+    std::vector<ElementLine> products;
+    std::vector<ElementLine> variations;
+    std::vector<ElementLine> fills;
+    std::vector<ElementLine> surfaceMaterials;
+    std::vector<ElementLine> buildingMaterials;
+    std::vector<ElementLine> composites;
+};
+
 // A catalogue folder as validate reads it: both data files parsed once, loaded by the add-on's
 // own loaders and start-up steps (the model, and exactly the error text brenk-pm check prints),
-// with the elements the loaders read the model from and the problems they reported. Not copied
-// or moved: the element lists point into the parsed documents.
+// with the elements the loaders read the model from and the problems they reported. The
+// attribute file's document is freed once its work is done, before the product file is parsed,
+// so that the two trees are never held at once; the places of its problems stay. Not copied or
+// moved: the element lists point into the parsed documents.
 class Catalogue {
 public:
     // Work on the attribute file alone: the file, its elements and its numbers as the loader
-    // read them, which stay valid as long as the catalogue.
+    // read them, valid only while the work runs (the document is freed after it).
     using AttributeWork = std::function<void(const DataFile& file, const AttributeElements&,
                                              const ValueChecks::Owners&, const ValueChecks&)>;
 
     // Throws what brenk-pm check throws, in the same order: the product file counts as not read
     // when the attribute file cannot be loaded. `attributeWork`, when given, runs as soon as the
-    // attribute file is loaded. With `concurrently`, the product file is read and parsed on
-    // another thread while the attribute file loads (its faults still count only after the
-    // attribute file's), and the attribute work runs on another thread while the product file
-    // loads; wait for it with FinishAttributeWork.
-    explicit Catalogue(const std::string& folder, bool concurrently = false,
-                       const AttributeWork& attributeWork = {});
+    // attribute file is loaded, and what it throws is thrown here. What is looked up for every
+    // variation is looked up on `jobs` threads (below 1 counts as 1).
+    explicit Catalogue(const std::string& folder, const AttributeWork& attributeWork = {},
+                       unsigned jobs = 1);
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
 
     const std::string& Folder() const { return folder; }
+    // The attribute file's document is freed: it names the file and places offsets only.
     const DataFile& AttributeFile() const { return *attributeFile; }
     const DataFile& ProductFile() const { return *productFile; }
     // The loaded model after the start-up steps; its ErrorText is check's output.
     const CatalogueStartup& Startup() const { return *startup; }
-    const AttributeElements& Attributes() const { return attributes; }
-    // The element of every loaded attribute, list by list in the database's order.
-    const valkor::ac::AttributePlaces& AttributeNodes() const { return attributePlaces; }
-    // Waits for the attribute work and rethrows what it threw; done when it ran on this thread.
-    void FinishAttributeWork() const;
     const ProductElements& Products() const { return products; }
     // The product file's numbers as the loader read them, and the variations they belong to.
     const ValueChecks& ProductValues() const { return productValues; }
@@ -101,28 +115,37 @@ public:
 
     // The element the loaded variation at `index` was read from.
     pugi::xml_node VariationElement(std::size_t index) const;
+    // Where that element stands; also after ReleaseProductFile.
+    Location VariationPlace(std::size_t index) const;
+
+    // Frees the product file's document once no check reads it: ProductFile().At, Products(),
+    // VariationElement, At, CheckProblems and the product values are not to be used after.
+    void ReleaseProductFile() { productFile->Release(); }
+    // Where every loaded element starts, also after the documents are freed.
+    const ElementLines& Lines() const { return lines; }
     // What the loaded variation at `index` names, looked up once for every check.
     const NamedAttributes& Named(std::size_t index) const { return named[index]; }
 
 private:
+    // Loads the attribute file, runs the work on it and frees its document.
+    valkor::ac::AttributeDatabase LoadAttributes(const AttributeWork& work);
+
     std::string folder;
     std::unique_ptr<DataFile> attributeFile;
     std::unique_ptr<DataFile> productFile;
     std::unique_ptr<CatalogueStartup> startup;
-    valkor::ac::AttributePlaces attributePlaces;
-    AttributeElements attributes;
-    ValueChecks attributeValues;
-    ValueChecks::Owners attributeOwners;
     ProductElements products;
     ValueChecks productValues;
     ValueChecks::Owners productOwners;
     std::vector<NamedAttributes> named;
+    ElementLines lines;
+    std::vector<valkor::ParsedXmlFile::Position> variationPlaces;
     valkor::LoadProblemList attributeProblems;
+    // Where the attribute file's records with an element stand, noted before its document goes.
+    std::unordered_map<const valkor::LoadProblem*, Location> attributeProblemPlaces;
     valkor::LoadProblemList productProblems;
     valkor::LoadProblemList startupProblems;
     std::unordered_map<const void*, std::size_t> variationIndex;
-    // Declared last: a constructor that throws waits for the work before the files go.
-    mutable std::future<void> attributeWork;
 };
 
 }  // namespace brenk::validate

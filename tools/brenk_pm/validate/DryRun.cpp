@@ -77,7 +77,7 @@ void ReadHost(const platform::SimulatedArchiCAD& host, bool toolExpected, int us
         if (call.operation == platform::HostOperation::CreateAttribute &&
             call.result == platform::ErrAttributeExists) {
             texts.push_back("two attributes of the create have one kind and name (" +
-                            call.arguments + "): the second overwrote the first");
+                            call.arguments.Text() + "): the second overwrote the first");
             continue;
         }
         texts.push_back("the host refused " + call.ToString());
@@ -86,6 +86,11 @@ void ReadHost(const platform::SimulatedArchiCAD& host, bool toolExpected, int us
         texts.push_back("the " + std::string(VariationUsageToken(usage)) +
                         " tool's defaults were not set");
     }
+}
+
+void EmptyStream(std::ostringstream& stream) {
+    stream.str(std::string());
+    stream.clear();
 }
 
 // A report line as findings, one per line of its text (a name may hold a line break).
@@ -103,7 +108,8 @@ public:
     explicit Worker(const Catalogue& catalogue)
         : catalogue(catalogue),
           attributes(catalogue.Startup().attributes),
-          library(std::filesystem::path(catalogue.Folder()) / kLibraryFileName) {}
+          library(std::filesystem::path(catalogue.Folder()) / kLibraryFileName),
+          hasLibrary(std::filesystem::exists(library)) {}
 
     void Variation(std::size_t index) {
         const ProductVariation& variation = *catalogue.Startup().productDB.GetVariations()[index];
@@ -128,15 +134,17 @@ private:
         const int mode = Symbol2DMode(variation, FlagsOf(choice));
         const int kind = usage.GetIndex();
         try {
-            platform::SimulatedArchiCAD host;
+            // One host per worker, as new for every create.
+            host.Reset();
             const platform::HostScope scope(host);
-            if ((kind == usage_kind::Object || kind == usage_kind::Skylight) &&
-                std::filesystem::exists(library)) {
+            if ((kind == usage_kind::Object || kind == usage_kind::Skylight) && hasLibrary) {
                 host.AddLibrary(IO::Location(library));
             }
-            std::ostringstream report;
-            // Names the attribute file lacks are check lines already.
-            std::ostringstream missingNames;
+            // Read through the records alone; kept from create to create, as a stream's making
+            // writes the process's one locale count. Names the attribute file lacks are check
+            // lines already.
+            EmptyStream(report);
+            EmptyStream(missingNames);
             ApplyVariationUsage applier(&attributes);
             valkor::CreateProblemList problems;
             CreateSelection(variation, usage, mode, attributes, missingNames, applier, report,
@@ -163,6 +171,10 @@ private:
     // import.
     const valkor::ac::AttributeDatabase& attributes;
     std::filesystem::path library;
+    bool hasLibrary;
+    platform::SimulatedArchiCAD host;
+    std::ostringstream report;
+    std::ostringstream missingNames;
 };
 
 // Each distinct finding once, at its first selection in catalogue order.
@@ -203,8 +215,7 @@ void Report(const Catalogue& catalogue, std::vector<Finding> findings, ProblemLi
         if (times > 1) {
             message += "; " + std::to_string(times - 1) + " more selections show it";
         }
-        problems.Error(ProblemKind::DryRun,
-                       catalogue.ProductFile().At(catalogue.VariationElement(finding->variation)),
+        problems.Error(ProblemKind::DryRun, catalogue.VariationPlace(finding->variation),
                        message + ")", {id, usage, std::string(SymbolChoiceName(finding->symbol))});
     }
 }

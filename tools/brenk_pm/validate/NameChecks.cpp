@@ -101,8 +101,8 @@ private:
     std::unordered_map<std::string, Spelling> spellings;
 };
 
-void CheckAttributeNames(const DataFile& file, const std::vector<pugi::xml_node>& elements,
-                         ProblemList& problems) {
+void CheckNamesOf(const DataFile& file, const std::vector<pugi::xml_node>& elements,
+                  ProblemList& problems) {
     NameGroup group(file, problems);
     for (const pugi::xml_node& element : elements) {
         group.Add(element.attribute("Name").value(), element, {});
@@ -145,15 +145,18 @@ void CheckNames(const Catalogue& catalogue, ProblemList& problems) {
         productNames.Add(product.attribute("displayName").value(), product,
                          product.attribute("id").value());
     }
-    const AttributeElements& attributes = catalogue.Attributes();
+}
+
+void CheckAttributeNames(const DataFile& file, const AttributeElements& attributes,
+                         ProblemList& problems) {
     std::vector<pugi::xml_node> fills;
     for (const FillElement& fill : attributes.fills) {
         fills.push_back(fill.node);
     }
-    CheckAttributeNames(catalogue.AttributeFile(), fills, problems);
-    CheckAttributeNames(catalogue.AttributeFile(), attributes.surfaces, problems);
-    CheckAttributeNames(catalogue.AttributeFile(), attributes.buildingMaterials, problems);
-    CheckAttributeNames(catalogue.AttributeFile(), attributes.composites, problems);
+    CheckNamesOf(file, fills, problems);
+    CheckNamesOf(file, attributes.surfaces, problems);
+    CheckNamesOf(file, attributes.buildingMaterials, problems);
+    CheckNamesOf(file, attributes.composites, problems);
 }
 
 }  // namespace brenk::validate

@@ -12,8 +12,13 @@ namespace brenk::validate {
 // their accents, no white space. UTF-8 in and out.
 std::string FoldedName(std::string_view name);
 
-// Variation, product and attribute names (each kind of attribute apart) that differ only in
-// case, accents or spacing from an earlier one: a warning at each later spelling.
+// Variation and product names that differ only in case, accents or spacing from an earlier one: a
+// warning at each later spelling.
 void CheckNames(const Catalogue& catalogue, ProblemList& problems);
+
+// The same for the attribute file's names, each kind of attribute apart (the attribute file's
+// work, while its document is there).
+void CheckAttributeNames(const DataFile& file, const AttributeElements& attributes,
+                         ProblemList& problems);
 
 }  // namespace brenk::validate

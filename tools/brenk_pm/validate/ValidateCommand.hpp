@@ -9,8 +9,12 @@ struct ValidateRequest {
     std::string dataFolder;
     std::string format = "text";  // text or json
     bool strict = false;          // warnings fail too
-    unsigned jobs = 0;            // threads of the dry run; 0: one per core
+    unsigned jobs = 0;            // threads of the checks and the dry run; 0: AvailableCores()
 };
+
+// The cores the calling thread may run on: those of its CPU affinity, fewer when the control
+// group's CPU quota allows fewer; at least 1.
+unsigned AvailableCores();
 
 // Validates the folder and prints the report to standard output, built completely before
 // anything is written: text coloured when standard output is a terminal (and NO_COLOR is not

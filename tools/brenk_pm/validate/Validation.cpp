@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "tools/brenk_pm/validate/AttributeReferenceChecks.hpp"
@@ -17,6 +16,7 @@
 #include "tools/brenk_pm/validate/LibraryParts.hpp"
 #include "tools/brenk_pm/validate/NameChecks.hpp"
 #include "tools/brenk_pm/validate/ProductChecks.hpp"
+#include "tools/brenk_pm/validate/Threads.hpp"
 #include "tools/brenk_pm/validate/UsageChecks.hpp"
 
 namespace brenk::validate {
@@ -39,23 +39,7 @@ void RunChecks(const std::vector<Check>& checks, unsigned jobs, ProblemList& pro
             }
         }
     };
-    // This thread takes its share too.
-    const std::size_t threads = std::min<std::size_t>(std::max(1U, jobs), checks.size());
-    std::vector<std::thread> workers;
-    try {
-        for (std::size_t t = 1; t < threads; ++t) {
-            workers.emplace_back(run, t, threads);
-        }
-    } catch (...) {
-        for (std::thread& worker : workers) {
-            worker.join();
-        }
-        throw;
-    }
-    run(0, threads);
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
+    RunOnThreads(std::min<std::size_t>(std::max(1U, jobs), checks.size()), run);
     for (std::size_t i = 0; i < checks.size(); ++i) {
         if (failures[i]) {
             std::rethrow_exception(failures[i]);
@@ -86,20 +70,25 @@ Validation ValidateCatalogue(const ValidationOptions& options) {
 
 Validation ValidateCatalogue(const ValidationOptions& options,
                              const ValidationInspection& inspect) {
-    // The attribute file's own checks need nothing of the product file: they run while it loads.
+    // The attribute file's own checks run side by side as soon as it is loaded, before its
+    // document is freed; its name warnings keep their place among the name checks below.
     ProblemList attributeProblems;
-    const Catalogue catalogue(
-        options.dataFolder, options.jobs > 1,
-        [&attributeProblems](const DataFile& file, const AttributeElements& elements,
-                             const ValueChecks::Owners& owners, const ValueChecks& values) {
-            values.Report(file, owners, attributeProblems);
-            CheckAttributeValues(file, elements, attributeProblems);
-            CheckAttributeReferences(file, elements, attributeProblems);
-        });
+    ProblemList attributeNames;
+    Catalogue catalogue(
+        options.dataFolder,
+        [&](const DataFile& file, const AttributeElements& elements,
+            const ValueChecks::Owners& owners, const ValueChecks& values) {
+            RunChecks(
+                {[&](ProblemList& problems) { values.Report(file, owners, problems); },
+                 [&](ProblemList& problems) { CheckAttributeValues(file, elements, problems); },
+                 [&](ProblemList& problems) { CheckAttributeReferences(file, elements, problems); },
+                 [&](ProblemList&) { CheckAttributeNames(file, elements, attributeNames); }},
+                options.jobs, attributeProblems);
+        },
+        options.jobs);
     const LibraryParts library(options.dataFolder);
     Validation validation;
     validation.variations = catalogue.Startup().productDB.GetVariations().size();
-    catalogue.FinishAttributeWork();
     validation.problems.Append(std::move(attributeProblems));
 
     RunChecks(
@@ -111,8 +100,13 @@ Validation ValidateCatalogue(const ValidationOptions& options,
          },
          [&](ProblemList& problems) { CheckProductFile(catalogue, problems); },
          [&](ProblemList& problems) { CheckUsages(catalogue, library, problems); },
-         [&](ProblemList& problems) { CheckNames(catalogue, problems); }},
+         [&](ProblemList& problems) {
+             CheckNames(catalogue, problems);
+             problems.Append(std::move(attributeNames));
+         }},
         options.jobs, validation.problems);
+    // The dry run needs the model and the variations' places alone.
+    catalogue.ReleaseProductFile();
     if (options.dryRun) {
         DryRunOptions dryRun;
         dryRun.jobs = options.jobs;

@@ -36,7 +36,8 @@ struct Validation {
 Validation ValidateCatalogue(const ValidationOptions& options);
 
 // The same, and then `inspect` with the loaded catalogue and the finished validation, before the
-// catalogue goes: for work that reads both. What `inspect` throws goes to the caller.
+// catalogue goes: for work that reads both. Both data files' documents are freed by then: their
+// elements are known by their lines (Catalogue::Lines). What `inspect` throws goes to the caller.
 using ValidationInspection = std::function<void(const Catalogue&, const Validation&)>;
 Validation ValidateCatalogue(const ValidationOptions& options, const ValidationInspection& inspect);
 
