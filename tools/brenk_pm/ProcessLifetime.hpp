@@ -15,6 +15,10 @@ void Keep(std::shared_ptr<const void> object);
 // gives its memory back at once). It stays reachable from static storage, so a leak checker does
 // not count it. For the command-line tool only: the add-on, which lives in its host's process,
 // must free everything it made.
+inline void KeepUntilExit(std::shared_ptr<const void> object) {
+    detail::Keep(std::move(object));
+}
+
 template <class T>
 T& KeepUntilExit(std::unique_ptr<T> object) {
     T& kept = *object;

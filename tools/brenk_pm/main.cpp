@@ -153,6 +153,9 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (validateCommand->parsed()) {
         validate.dataFolder = dataFolder;
+        validate.keepUntilExit = [](std::shared_ptr<const void> catalogue) {
+            KeepUntilExit(std::move(catalogue));
+        };
         return RunGuarded([&] { return brenk::validate::RunValidate(validate); });
     }
     if (createCommand->parsed()) {

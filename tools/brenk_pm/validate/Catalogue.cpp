@@ -1,6 +1,8 @@
 #include "tools/brenk_pm/validate/Catalogue.hpp"
 
 #include <algorithm>
+#include <future>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 
@@ -75,8 +77,22 @@ std::vector<ElementLine> LinesOf(const DataFile& file, const std::vector<pugi::x
 
 Catalogue::Catalogue(const std::string& folder, const AttributeWork& work, unsigned jobs)
     : folder(folder) {
+    // With more than one job the product file is read and parsed while the attribute file loads
+    // and its work runs. What either throws comes out as in turn: the attribute file's first, so
+    // that the product file counts as not read when the attribute file fails.
+    std::future<std::unique_ptr<DataFile>> parsing;
+    const auto parseProducts = [&folder] {
+        return std::make_unique<DataFile>(folder, kProductDBFileName);
+    };
+    if (jobs > 1) {
+        try {
+            parsing = std::async(std::launch::async, parseProducts);
+        } catch (const std::system_error&) {
+            // No thread to be had: in turn.
+        }
+    }
     valkor::ac::AttributeDatabase loadedAttributes = LoadAttributes(work);
-    productFile = std::make_unique<DataFile>(folder, kProductDBFileName);
+    productFile = parsing.valid() ? parsing.get() : parseProducts();
     ProductDB loadedProducts =
         LoadProductDB(productFile->Parsed(), &productProblems, &products, &productValues);
     AddOwners(products.variations, "variation_ID", productOwners);

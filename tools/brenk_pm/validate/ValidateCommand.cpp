@@ -74,6 +74,7 @@ int RunValidate(const ValidateRequest& request) {
     options.dataFolder = request.dataFolder;
     options.jobs = request.jobs > 0 ? request.jobs : AvailableCores();
     options.progressOnTerminal = true;
+    options.keepUntilExit = request.keepUntilExit;
     const Validation validation = ValidateCatalogue(options);
 
     std::ostringstream out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace brenk::validate {
@@ -10,6 +12,8 @@ struct ValidateRequest {
     std::string format = "text";  // text or json
     bool strict = false;          // warnings fail too
     unsigned jobs = 0;            // threads of the checks and the dry run; 0: AvailableCores()
+    // Given to the validation: where the loaded catalogue goes instead of being freed.
+    std::function<void(std::shared_ptr<const void>)> keepUntilExit;
 };
 
 // The cores the calling thread may run on: those of its CPU affinity, fewer when the control

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "tools/brenk_pm/validate/AttributeReferenceChecks.hpp"
@@ -74,7 +75,7 @@ Validation ValidateCatalogue(const ValidationOptions& options,
     // document is freed; its name warnings keep their place among the name checks below.
     ProblemList attributeProblems;
     ProblemList attributeNames;
-    Catalogue catalogue(
+    auto loaded = std::make_unique<Catalogue>(
         options.dataFolder,
         [&](const DataFile& file, const AttributeElements& elements,
             const ValueChecks::Owners& owners, const ValueChecks& values) {
@@ -86,6 +87,7 @@ Validation ValidateCatalogue(const ValidationOptions& options,
                 options.jobs, attributeProblems);
         },
         options.jobs);
+    Catalogue& catalogue = *loaded;
     const LibraryParts library(options.dataFolder);
     Validation validation;
     validation.variations = catalogue.Startup().productDB.GetVariations().size();
@@ -119,6 +121,9 @@ Validation ValidateCatalogue(const ValidationOptions& options,
     validation.problems.Sort(ReportFileOrder());
     if (inspect) {
         inspect(catalogue, validation);
+    }
+    if (options.keepUntilExit) {
+        options.keepUntilExit(std::shared_ptr<const Catalogue>(std::move(loaded)));
     }
     return validation;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct ValidationOptions {
     unsigned jobs = 1;
     // A progress bar on standard error during a long dry run, when it is a terminal.
     bool progressOnTerminal = false;
+    // When given, the loaded catalogue is handed to it at the end instead of being freed, for a
+    // command that ends its process next and need not tear the model down.
+    std::function<void(std::shared_ptr<const void>)> keepUntilExit;
 };
 
 struct Validation {
