@@ -5,9 +5,15 @@
 #include <chrono>
 #include <exception>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
+#include <mutex>
 #include <set>
+#include <string_view>
+#include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "attributes/AttributeDatabase.hpp"
 #include "catalogue/ProductDB.hpp"
@@ -151,21 +157,43 @@ void WritePreviews(SiteContext& site, SiteFolder& folder, unsigned jobs) {
     collect(AttributeKind::BuildingMaterial, db.BuildingMaterials());
     collect(AttributeKind::Composite, db.Composites());
     std::vector<std::string> names(all.size());
-    std::mutex writtenMutex;
-    std::set<std::string> written;
+    // Few pictures are distinct among many attributes: a picture seen before takes its name
+    // without being hashed again, so SHA-256 runs once per distinct picture.
+    std::mutex namedMutex;
+    std::unordered_map<std::size_t, std::vector<std::pair<std::string, std::string>>> named;
     ForEach(all.size(), jobs, [&](std::size_t i) {
-        const std::string svg = site.blocks.PreviewSvg(*all[i]);
+        std::string svg = site.blocks.PreviewSvg(*all[i]);
         if (svg.empty()) {
             return;
         }
-        names[i] = "previews/" + Sha256Hex(svg).substr(0, 20) + ".svg";
+        const std::size_t quick = std::hash<std::string_view>{}(svg);
+        // Under the lock: the name the picture was given already, if any.
+        const auto earlier = [&]() -> const std::string* {
+            for (const auto& [content, name] : named[quick]) {
+                if (content == svg) {
+                    return &name;
+                }
+            }
+            return nullptr;
+        };
         {
-            const std::lock_guard<std::mutex> lock(writtenMutex);
-            if (!written.insert(names[i]).second) {
+            const std::lock_guard<std::mutex> lock(namedMutex);
+            if (const std::string* name = earlier()) {
+                names[i] = *name;
                 return;
             }
         }
-        folder.Write(names[i], svg);
+        std::string name = "previews/" + Sha256Hex(svg).substr(0, 20) + ".svg";
+        {
+            const std::lock_guard<std::mutex> lock(namedMutex);
+            if (const std::string* other = earlier()) {
+                names[i] = *other;
+                return;
+            }
+            named[quick].emplace_back(svg, name);
+        }
+        names[i] = name;
+        folder.Write(name, svg);
     });
     for (std::size_t i = 0; i < all.size(); ++i) {
         site.previews[places[i].first][places[i].second] = std::move(names[i]);
@@ -216,51 +244,61 @@ ReportResult WriteReport(const ReportRequest& request) {
     options.dataFolder = request.dataFolder;
     options.jobs = jobs;
     ReportResult result;
-    validate::ValidateCatalogue(options, [&](const validate::Catalogue& catalogue,
-                                             const validate::Validation& validation) {
-        SitePlan plan(catalogue, validation);
-        const validate::LibraryParts library(catalogue.Folder());
-        Blocks blocks(catalogue.Startup().attributes);
-        SiteContext site{
-            catalogue, validation,
-            plan,      library,
-            blocks,    request.title.empty() ? std::string(kDefaultTitle) : request.title,
-            date,      {},
-            {},        {},
-            1};
-        CopyIcons(site, folder, validation);
-        WritePreviews(site, folder, jobs);
-        // Each kind links only to kinds before it, which are laid out by then.
-        for (std::size_t k = 0; k < kAttributeKinds; ++k) {
-            for (const PageText& page : AttributePages(site, static_cast<AttributeKind>(k))) {
+    // The data files are hashed while they are validated.
+    const auto hashing = [&request](const std::string& name) {
+        const auto facts = [&request, name] { return FactsOf(request.dataFolder, name); };
+        try {
+            return std::async(std::launch::async, facts);
+        } catch (const std::system_error&) {
+            return std::async(std::launch::deferred, facts);
+        }
+    };
+    std::future<DataFileFacts> attributeFacts = hashing(kAttributeFileName);
+    std::future<DataFileFacts> productFacts = hashing(kProductDBFileName);
+    validate::ValidateCatalogue(
+        options, [&](const validate::Catalogue& catalogue, const validate::Validation& validation) {
+            SitePlan plan(catalogue, validation);
+            const validate::LibraryParts library(catalogue.Folder());
+            Blocks blocks(catalogue.Startup().attributes);
+            SiteContext site{
+                catalogue, validation,
+                plan,      library,
+                blocks,    request.title.empty() ? std::string(kDefaultTitle) : request.title,
+                date,      {},
+                {},        {},
+                1};
+            CopyIcons(site, folder, validation);
+            WritePreviews(site, folder, jobs);
+            // Each kind links only to kinds before it, which are laid out by then.
+            for (std::size_t k = 0; k < kAttributeKinds; ++k) {
+                for (const PageText& page : AttributePages(site, static_cast<AttributeKind>(k))) {
+                    folder.Write(page.file, page.html);
+                }
+            }
+            for (const PageText& page : FindingsPages(site)) {
                 folder.Write(page.file, page.html);
             }
-        }
-        for (const PageText& page : FindingsPages(site)) {
-            folder.Write(page.file, page.html);
-        }
-        const std::vector<DataFileFacts> files = {FactsOf(catalogue.Folder(), kAttributeFileName),
-                                                  FactsOf(catalogue.Folder(), kProductDBFileName)};
-        for (const PageText& page : IndexPages(site, files)) {
-            folder.Write(page.file, page.html);
-        }
-        const std::size_t products = catalogue.Startup().productDB.GetProducts().size();
-        ForEach(products, jobs, [&](std::size_t i) {
-            const PageText page = ProductPage(site, i);
-            folder.Write(page.file, page.html);
+            const std::vector<DataFileFacts> files = {attributeFacts.get(), productFacts.get()};
+            for (const PageText& page : IndexPages(site, files)) {
+                folder.Write(page.file, page.html);
+            }
+            const std::size_t products = catalogue.Startup().productDB.GetProducts().size();
+            ForEach(products, jobs, [&](std::size_t i) {
+                const PageText page = ProductPage(site, i);
+                folder.Write(page.file, page.html);
+            });
+            if (!plan.UnlinkedVariations().empty()) {
+                const PageText page = UnlinkedPage(site);
+                folder.Write(page.file, page.html);
+            }
+            const std::string search = SearchScript(site);
+            result.searchIndexSize = search.size();
+            folder.Write("search-index.js", search);
+            folder.Write("style.css", StyleSheet());
+            folder.Write("site.js", SiteScript());
+            result.problems = validation.problems.All().size();
+            result.errors = validation.problems.Counts().errors;
         });
-        if (!plan.UnlinkedVariations().empty()) {
-            const PageText page = UnlinkedPage(site);
-            folder.Write(page.file, page.html);
-        }
-        const std::string search = SearchScript(site);
-        result.searchIndexSize = search.size();
-        folder.Write("search-index.js", search);
-        folder.Write("style.css", StyleSheet());
-        folder.Write("site.js", SiteScript());
-        result.problems = validation.problems.All().size();
-        result.errors = validation.problems.Counts().errors;
-    });
     result.files = folder.FileCount();
     result.bytes = folder.TotalSize();
     result.largestFile = folder.LargestFile();
