@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "preview/Pens.hpp"
+#include "preview/SvgWriter.hpp"
 
 namespace brenk::preview {
 
@@ -160,12 +161,6 @@ std::string KindText(const FillDescription& fill) {
     return {};
 }
 
-std::string ColourText(Colour colour) {
-    char text[32];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
-    return text;
-}
-
 void DrawFillPreview(const FillDescription& fill, const PreviewOptions& options, DisplayList& out) {
     const Layout layout = LayOut(options);
     const Rect square = Square(layout.drawing);
@@ -188,7 +183,7 @@ void DrawSurfacePreview(const SurfaceDescription& surface, const PreviewOptions&
     }
     out.Add(RectPolygon(square, std::nullopt, Stroke{kFrame, 1.0}));
     AddCaption(layout, surface.name,
-               "Surface " + ColourText(surface.colour) +
+               "Surface " + HexColour(surface.colour) +
                    (surface.fill ? ", fill " + surface.fill->name : std::string()),
                out);
     AddSideLines(layout, options.sideLines, out);

@@ -4,30 +4,19 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <type_traits>
 
+#include "support/FileStreams.hpp"
 #include "support/TextConversion.hpp"
 
 namespace brenk::preview {
 
 namespace {
 
-std::string Hex(Colour colour) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text = "#";
-    for (const std::uint8_t part : {colour.red, colour.green, colour.blue}) {
-        text += kDigits[part >> 4U];
-        text += kDigits[part & 0xFU];
-    }
-    return text;
-}
-
 std::string StrokeAttributes(const Stroke& stroke) {
-    return " stroke=\"" + Hex(stroke.colour) + "\" stroke-width=\"" + SvgNumber(stroke.width) +
-           "\"";
+    return " stroke=\"" + HexColour(stroke.colour) + "\" stroke-width=\"" +
+           SvgNumber(stroke.width) + "\"";
 }
 
 std::string PointList(const std::vector<Point>& points) {
@@ -69,15 +58,7 @@ std::string Base64(const std::string& bytes) {
 }
 
 std::string DataUri(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.is_open()) {
-        throw std::runtime_error("cannot open the texture " + file);
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(stream)),
-                            std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        throw std::runtime_error("cannot read the texture " + file);
-    }
+    const std::string bytes = valkor::ReadRegularFile(file);
     const bool png = file.size() >= 4 && (file.ends_with(".png") || file.ends_with(".PNG"));
     return std::string("data:image/") + (png ? "png" : "jpeg") + ";base64," + Base64(bytes);
 }
@@ -94,7 +75,7 @@ public:
             SvgNumber(list.width) + "\" height=\"" + SvgNumber(list.height) + "\" viewBox=\"0 0 " +
             SvgNumber(list.width) + " " + SvgNumber(list.height) + "\">\n";
         out += "<rect x=\"0\" y=\"0\" width=\"" + SvgNumber(list.width) + "\" height=\"" +
-               SvgNumber(list.height) + "\" fill=\"" + Hex(list.background) + "\"/>\n";
+               SvgNumber(list.height) + "\" fill=\"" + HexColour(list.background) + "\"/>\n";
         out +=
             "<g fill=\"none\" stroke-linecap=\"butt\" font-family=\"DejaVu Sans, sans-serif\">\n";
         for (const Item& item : list.items) {
@@ -119,7 +100,7 @@ private:
     void Write(const Polygon& polygon) {
         out += "<polygon points=\"" + PointList(polygon.points) + "\"";
         if (polygon.fill) {
-            out += " fill=\"" + Hex(*polygon.fill) + "\"";
+            out += " fill=\"" + HexColour(*polygon.fill) + "\"";
         }
         if (polygon.outline) {
             out += StrokeAttributes(*polygon.outline);
@@ -130,7 +111,7 @@ private:
     void Write(const Text& text) {
         static constexpr std::array<const char*, 3> kAnchors = {"start", "middle", "end"};
         out += "<text x=\"" + SvgNumber(text.at.x) + "\" y=\"" + SvgNumber(text.at.y) +
-               "\" font-size=\"" + SvgNumber(text.size) + "\" fill=\"" + Hex(text.colour) +
+               "\" font-size=\"" + SvgNumber(text.size) + "\" fill=\"" + HexColour(text.colour) +
                "\" stroke=\"none\" text-anchor=\"" +
                kAnchors[static_cast<std::size_t>(text.anchor)] + "\"" +
                (text.bold ? " font-weight=\"bold\"" : "") + ">" + valkor::EscapeMarkup(text.text) +
@@ -156,6 +137,16 @@ private:
 };
 
 }  // namespace
+
+std::string HexColour(Colour colour) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t part : {colour.red, colour.green, colour.blue}) {
+        text += kDigits[part >> 4U];
+        text += kDigits[part & 0xFU];
+    }
+    return text;
+}
 
 std::string SvgNumber(double value) {
     if (!std::isfinite(value)) {

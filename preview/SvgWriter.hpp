@@ -15,5 +15,7 @@ std::string ToSvg(const DisplayList& list);
 // A number as the SVG writer writes it: rounded to two decimals, trailing zeros and a lone "-"
 // of zero dropped ("12.5", "3", "-0.25").
 std::string SvgNumber(double value);
+// The colour as "#rrggbb", lower case.
+std::string HexColour(Colour colour);
 
 }  // namespace brenk::preview
