@@ -1,9 +1,7 @@
 #include "catalogue_diff/CatalogueDiff.hpp"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +14,7 @@
 #include "catalogue_diff/VariationFigures.hpp"
 #include "catalogue_json/EntryJson.hpp"
 #include "support/TextConversion.hpp"
+#include "support/Threads.hpp"
 
 namespace brenk::catalogue_diff {
 
@@ -31,31 +30,11 @@ void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>
     constexpr std::size_t kMinimumRun = 512;
     const std::size_t threads = std::clamp<std::size_t>(
         std::min<std::size_t>(std::thread::hardware_concurrency(), count / kMinimumRun), 1, 8);
-    const auto run = [&work, count, threads](std::size_t part) {
-        for (std::size_t k = count * part / threads; k < count * (part + 1) / threads; ++k) {
+    valkor::RunOnThreads(threads, [&work, count](std::size_t part, std::size_t parts) {
+        for (std::size_t k = count * part / parts; k < count * (part + 1) / parts; ++k) {
             work(k);
         }
-    };
-    std::vector<std::future<void>> others;
-    for (std::size_t part = 1; part < threads; ++part) {
-        others.push_back(std::async(std::launch::async, run, part));
-    }
-    std::exception_ptr failure;
-    try {
-        run(0);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    for (auto& other : others) {
-        try {
-            other.get();
-        } catch (...) {
-            failure = failure ? failure : std::current_exception();
-        }
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    });
 }
 
 // One side of a kind: the loaded list, its lines, and the position of the first entry of each

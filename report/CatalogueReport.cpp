@@ -25,6 +25,7 @@
 #include "report/SiteAssets.hpp"
 #include "report/SiteFolder.hpp"
 #include "support/RunFiles.hpp"
+#include "support/Threads.hpp"
 #include "tools/brenk_pm/validate/Validation.hpp"
 
 namespace brenk::report {
@@ -41,41 +42,17 @@ template <class Work>
 void ForEach(std::size_t count, unsigned jobs, const Work& work) {
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    std::exception_ptr failure;
-    std::mutex failureMutex;
-    const auto run = [&] {
-        for (std::size_t i; !failed && (i = next++) < count;) {
-            try {
-                work(i);
-            } catch (...) {
-                const std::lock_guard<std::mutex> lock(failureMutex);
-                if (!failure) {
-                    failure = std::current_exception();
-                }
-                failed = true;
-            }
-        }
-    };
-    std::vector<std::thread> workers;
     const unsigned threads = std::max(1U, std::min<unsigned>(jobs, static_cast<unsigned>(count)));
-    try {
-        for (unsigned t = 1; t < threads; ++t) {
-            workers.emplace_back(run);
+    valkor::RunOnThreads(threads, [&](std::size_t, std::size_t) {
+        try {
+            for (std::size_t i; !failed && (i = next++) < count;) {
+                work(i);
+            }
+        } catch (...) {
+            failed = true;
+            throw;
         }
-    } catch (...) {
-        failed = true;
-        for (std::thread& worker : workers) {
-            worker.join();
-        }
-        throw;
-    }
-    run();
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    });
 }
 
 DataFileFacts FactsOf(const fs::path& folder, const std::string& name) {

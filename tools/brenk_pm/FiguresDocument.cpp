@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <exception>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -19,6 +17,7 @@
 #include "figures/CatalogueFigures.hpp"
 #include "figures/FiguresText.hpp"
 #include "support/TextConversion.hpp"
+#include "support/Threads.hpp"
 
 namespace brenk::tools {
 
@@ -279,9 +278,9 @@ void WriteInBatches(std::size_t count, WriteItem writeItem, std::vector<std::str
     const std::size_t first = pieces.size();
     pieces.resize(first + batches);
     std::atomic<std::size_t> next{0};
-    std::exception_ptr failure;
-    std::mutex failureMutex;
-    const auto work = [&] {
+    const unsigned workers = static_cast<unsigned>(std::min<std::size_t>(
+        {batches, kMaxWorkers, std::max(1U, std::thread::hardware_concurrency())}));
+    valkor::RunOnThreads(workers, [&](std::size_t, std::size_t) {
         try {
             Writer writer;
             for (std::size_t batch = next++; batch < batches; batch = next++) {
@@ -291,24 +290,11 @@ void WriteInBatches(std::size_t count, WriteItem writeItem, std::vector<std::str
                 }
             }
         } catch (...) {
-            const std::lock_guard<std::mutex> lock(failureMutex);
-            failure = failure ? failure : std::current_exception();
+            // The other threads take no further batch.
             next = batches;
+            throw;
         }
-    };
-    const unsigned workers = static_cast<unsigned>(std::min<std::size_t>(
-        {batches, kMaxWorkers, std::max(1U, std::thread::hardware_concurrency())}));
-    std::vector<std::thread> threads;
-    for (unsigned worker = 1; worker < workers; ++worker) {
-        threads.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    });
 }
 
 // A batch's own memo of the structures' figures, so that the batches ask the shared cache (which

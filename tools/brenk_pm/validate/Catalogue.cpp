@@ -12,7 +12,7 @@
 #include "attributes/SymbolFillAttribute.hpp"
 #include "attributes/VectorFillAttribute.hpp"
 #include "catalogue/ProductDBLoader.hpp"
-#include "tools/brenk_pm/validate/Threads.hpp"
+#include "support/Threads.hpp"
 
 namespace brenk::validate {
 
@@ -125,7 +125,8 @@ Catalogue::Catalogue(const std::string& folder, const AttributeWork& work, unsig
             }
         }
     };
-    RunOnThreads(std::min<std::size_t>(std::max(1U, jobs), variations.size() / 4096 + 1), lookUp);
+    valkor::RunOnThreads(std::min<std::size_t>(std::max(1U, jobs), variations.size() / 4096 + 1),
+                         lookUp);
 }
 
 valkor::ac::AttributeDatabase Catalogue::LoadAttributes(const AttributeWork& work) {

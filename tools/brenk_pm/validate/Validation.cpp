@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/Threads.hpp"
 #include "tools/brenk_pm/validate/AttributeReferenceChecks.hpp"
 #include "tools/brenk_pm/validate/AttributeValueChecks.hpp"
 #include "tools/brenk_pm/validate/Catalogue.hpp"
@@ -17,7 +18,6 @@
 #include "tools/brenk_pm/validate/LibraryParts.hpp"
 #include "tools/brenk_pm/validate/NameChecks.hpp"
 #include "tools/brenk_pm/validate/ProductChecks.hpp"
-#include "tools/brenk_pm/validate/Threads.hpp"
 #include "tools/brenk_pm/validate/UsageChecks.hpp"
 
 namespace brenk::validate {
@@ -40,7 +40,7 @@ void RunChecks(const std::vector<Check>& checks, unsigned jobs, ProblemList& pro
             }
         }
     };
-    RunOnThreads(std::min<std::size_t>(std::max(1U, jobs), checks.size()), run);
+    valkor::RunOnThreads(std::min<std::size_t>(std::max(1U, jobs), checks.size()), run);
     for (std::size_t i = 0; i < checks.size(); ++i) {
         if (failures[i]) {
             std::rethrow_exception(failures[i]);

@@ -1,11 +1,11 @@
-#include "tools/brenk_pm/validate/Threads.hpp"
+#include "support/Threads.hpp"
 
 #include <algorithm>
 #include <exception>
 #include <thread>
 #include <vector>
 
-namespace brenk::validate {
+namespace valkor {
 
 void RunOnThreads(std::size_t threads, const std::function<void(std::size_t, std::size_t)>& work) {
     threads = std::max<std::size_t>(1, threads);
@@ -40,4 +40,4 @@ void RunOnThreads(std::size_t threads, const std::function<void(std::size_t, std
     }
 }
 
-}  // namespace brenk::validate
+}  // namespace valkor

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace brenk::validate {
+namespace valkor {
 
 // Runs work(first, step) for every first from 0 to threads - 1, each on a thread of its own (the
 // calling thread takes 0), with step = threads, and waits for all of them; below 1 counts as 1.
@@ -11,4 +11,4 @@ namespace brenk::validate {
 // when a thread cannot be started (after waiting for those that were).
 void RunOnThreads(std::size_t threads, const std::function<void(std::size_t, std::size_t)>& work);
 
-}  // namespace brenk::validate
+}  // namespace valkor
