@@ -29,6 +29,10 @@ int Symbol2DMode(const ProductVariation& variation, SymbolFlags flags) {
     return flags.bitmapChosen && variation.bitmap2DEnabled ? 2 : 0;
 }
 
+const std::wstring& SymbolFillName(const AttributeIds& ids, int symbol2DMode) {
+    return symbol2DMode == 2 ? ids.imageFill2D : ids.fill2D;
+}
+
 std::string_view SymbolChoiceName(SymbolChoice choice) {
     switch (choice) {
         case SymbolChoice::Vector:

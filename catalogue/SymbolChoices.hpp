@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,10 @@ SymbolFlags FlagsOf(SymbolChoice choice);
 // The symbol2DMode the create action passes to the usage: 1 vector chosen, 2 bitmap chosen and
 // allowed by the variation, 0 otherwise.
 int Symbol2DMode(const ProductVariation& variation, SymbolFlags flags);
+
+// The name of the fill a symbol2DMode's symbol takes: the image fill for the bitmap symbol (2),
+// else the vector fill.
+const std::wstring& SymbolFillName(const AttributeIds& ids, int symbol2DMode);
 
 // "vector", "bitmap", "empty" or "none".
 std::string_view SymbolChoiceName(SymbolChoice choice);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/ProductVariation.hpp"
+#include "catalogue/SymbolChoices.hpp"
 
 namespace brenk {
 
@@ -68,12 +69,10 @@ private:
 
     // The fill of the chosen 2D symbol: the vector fill, the image fill, or 0 for none.
     void ChosenSymbolFill(int symbol2DMode) {
-        if (symbol2DMode == 1) {
-            plan.symbolFillUnnamed = ids.fill2D.empty();
-            plan.fillIndex = lookUp.LookUpFillIndex(ids.fill2D);
-        } else if (symbol2DMode == 2) {
-            plan.symbolFillUnnamed = ids.imageFill2D.empty();
-            plan.fillIndex = lookUp.LookUpFillIndex(ids.imageFill2D);
+        if (symbol2DMode == 1 || symbol2DMode == 2) {
+            const std::wstring& name = SymbolFillName(ids, symbol2DMode);
+            plan.symbolFillUnnamed = name.empty();
+            plan.fillIndex = lookUp.LookUpFillIndex(name);
         }
     }
 

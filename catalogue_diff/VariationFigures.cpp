@@ -1,6 +1,8 @@
 #include "catalogue_diff/VariationFigures.hpp"
 
+#include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "catalogue/ProductVariation.hpp"
@@ -13,8 +15,15 @@ namespace {
 
 constexpr int kDigits = 4;
 
+// The figure as the text shows it, read back without the locale's decimal point.
 Json Rounded(std::optional<double> value) {
-    return value ? Json(std::stod(figures::ReadableNumber(value, kDigits))) : Json(nullptr);
+    if (!value) {
+        return Json(nullptr);
+    }
+    const std::string text = figures::ReadableNumber(value, kDigits);
+    double rounded = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return Json(rounded);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ std::string ToolDefaults(const ProductVariation& variation, const ToolPlan& plan
         if (plan.usage == usage_kind::Slab && plan.fillIndex == 0) {
             fill = "a vektoros 2D szimbólum";
         } else if (plan.fillIndex > 0) {
-            fill = Escaped(mode == 2 ? ids.imageFill2D : ids.fill2D);
+            fill = Escaped(SymbolFillName(ids, mode));
         }
         html += Fact("2D kitöltés", fill);
     }

@@ -208,8 +208,7 @@ Drawing FillDrawing(const CatalogueStartup& catalogue, const ProductVariation& v
         throw std::invalid_argument("variation " + Quoted(id) +
                                     " chooses no 2D symbol, so its fill usage makes no fill");
     }
-    const std::wstring& name =
-        mode == 2 ? variation.attributeIds.imageFill2D : variation.attributeIds.fill2D;
+    const std::wstring& name = SymbolFillName(variation.attributeIds, mode);
     const auto fill = catalogue.attributes.FindFill(name);
     if (!fill) {
         throw std::invalid_argument("the fill " + Quoted(valkor::ToUtf8Replacing(name)) +
