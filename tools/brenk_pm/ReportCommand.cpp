@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <thread>
 
 #include "report/ReportDate.hpp"
 #include "report/SiteFolder.hpp"
 #include "tools/brenk_pm/Arguments.hpp"
 #include "tools/brenk_pm/CommandStatus.hpp"
 #include "tools/brenk_pm/DataFolder.hpp"
+#include "tools/brenk_pm/validate/ValidateCommand.hpp"
 
 namespace brenk::tools {
 
@@ -40,7 +40,7 @@ ReportCommand::ReportCommand(CLI::App& app, std::optional<std::string>& jobs)
 
 int ReportCommand::Run(const std::string& dataFolder, unsigned jobs) {
     request.dataFolder = dataFolder;
-    request.jobs = jobs > 0 ? jobs : std::max(1U, std::thread::hardware_concurrency());
+    request.jobs = jobs > 0 ? jobs : brenk::validate::AvailableCores();
     request.outFolder = AbsoluteNormalPath(request.outFolder);
     request.date = date;
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr) {

@@ -114,12 +114,14 @@ Catalogue::Catalogue(const std::string& folder, const AttributeWork& work, unsig
     const auto lookUp = [&](std::size_t first, std::size_t step) {
         for (std::size_t i = first; i < variations.size(); i += step) {
             const AttributeIds& ids = variations[i]->attributeIds;
-            named[i] = {
-                database.FindFill(ids.fill2D).get(), database.FindFill(ids.imageFill2D).get(),
-                database.FindSurfaceMaterial(ids.surfaceMaterial).get(),
-                database.FindBuildingMaterial(ids.buildingMaterial).get(),
-                database.FindComposite(ids.composites.empty() ? std::wstring() : ids.composites[0])
-                    .get()};
+            // The database's own pointers: no count is taken on attributes many variations name.
+            const auto raw = [](const auto* entry) { return entry ? entry->get() : nullptr; };
+            named[i] = {raw(database.FillEntry(ids.fill2D)),
+                        raw(database.FillEntry(ids.imageFill2D)),
+                        raw(database.SurfaceMaterialEntry(ids.surfaceMaterial)),
+                        raw(database.BuildingMaterialEntry(ids.buildingMaterial)),
+                        raw(database.CompositeEntry(ids.composites.empty() ? std::wstring()
+                                                                           : ids.composites[0]))};
             if (i < products.variations.size()) {
                 variationPlaces[i] = productFile->PositionOf(products.variations[i]);
             }

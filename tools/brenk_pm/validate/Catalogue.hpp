@@ -76,10 +76,11 @@ struct ElementLines {
 
 // A catalogue folder as validate reads it: both data files parsed once, loaded by the add-on's
 // own loaders and start-up steps (the model, and exactly the error text brenk-pm check prints),
-// with the elements the loaders read the model from and the problems they reported. The
-// attribute file's document is freed once its work is done, before the product file is parsed,
-// so that the two trees are never held at once; the places of its problems stay. Not copied or
-// moved: the element lists point into the parsed documents.
+// with the elements the loaders read the model from and the problems they reported. With more
+// than one job the product file is parsed while the attribute file loads and its work runs; the
+// attribute file's document is freed once that work is done, the places of its problems and the
+// lines of its elements kept. Not copied or moved: the element lists point into the parsed
+// documents.
 class Catalogue {
 public:
     // Work on the attribute file alone: the file, its elements and its numbers as the loader
@@ -90,7 +91,8 @@ public:
     // Throws what brenk-pm check throws, in the same order: the product file counts as not read
     // when the attribute file cannot be loaded. `attributeWork`, when given, runs as soon as the
     // attribute file is loaded, and what it throws is thrown here. What is looked up for every
-    // variation is looked up on `jobs` threads (below 1 counts as 1).
+    // variation is looked up on `jobs` threads (below 1 counts as 1); with more than one, the
+    // product file is read and parsed on a thread of its own meanwhile.
     explicit Catalogue(const std::string& folder, const AttributeWork& attributeWork = {},
                        unsigned jobs = 1);
     Catalogue(const Catalogue&) = delete;
