@@ -172,7 +172,6 @@ std::vector<PageText> AttributePages(SiteContext& site, AttributeKind kind) {
         bodies.back() += entry;
         site.plan.SetAttributePage(kind, i, AttributePageName(kind, bodies.size()));
     }
-    site.attributePages[static_cast<std::size_t>(kind)] = bodies.size();
 
     std::string unused;
     std::size_t unusedCount = 0;

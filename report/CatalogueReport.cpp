@@ -137,39 +137,28 @@ void WritePreviews(SiteContext& site, SiteFolder& folder, unsigned jobs) {
     // Few pictures are distinct among many attributes: a picture seen before takes its name
     // without being hashed again, so SHA-256 runs once per distinct picture.
     std::mutex namedMutex;
-    std::unordered_map<std::size_t, std::vector<std::pair<std::string, std::string>>> named;
+    std::unordered_map<std::string, std::string> named;
     ForEach(all.size(), jobs, [&](std::size_t i) {
         std::string svg = site.blocks.PreviewSvg(*all[i]);
         if (svg.empty()) {
             return;
         }
-        const std::size_t quick = std::hash<std::string_view>{}(svg);
-        // Under the lock: the name the picture was given already, if any.
-        const auto earlier = [&]() -> const std::string* {
-            for (const auto& [content, name] : named[quick]) {
-                if (content == svg) {
-                    return &name;
-                }
-            }
-            return nullptr;
-        };
         {
             const std::lock_guard<std::mutex> lock(namedMutex);
-            if (const std::string* name = earlier()) {
-                names[i] = *name;
+            if (const auto seen = named.find(svg); seen != named.end()) {
+                names[i] = seen->second;
                 return;
             }
         }
-        std::string name = "previews/" + Sha256Hex(svg).substr(0, 20) + ".svg";
+        const std::string name = "previews/" + Sha256Hex(svg).substr(0, 20) + ".svg";
         {
             const std::lock_guard<std::mutex> lock(namedMutex);
-            if (const std::string* other = earlier()) {
-                names[i] = *other;
+            const auto [entry, added] = named.try_emplace(svg, name);
+            names[i] = entry->second;
+            if (!added) {
                 return;
             }
-            named[quick].emplace_back(svg, name);
         }
-        names[i] = name;
         folder.Write(name, svg);
     });
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -242,8 +231,7 @@ ReportResult WriteReport(const ReportRequest& request) {
                 plan,      library,
                 blocks,    request.title.empty() ? std::string(kDefaultTitle) : request.title,
                 date,      {},
-                {},        {},
-                1};
+                {}};
             CopyIcons(site, folder, validation);
             WritePreviews(site, folder, jobs);
             // Each kind links only to kinds before it, which are laid out by then.
@@ -252,11 +240,13 @@ ReportResult WriteReport(const ReportRequest& request) {
                     folder.Write(page.file, page.html);
                 }
             }
-            for (const PageText& page : FindingsPages(site)) {
-                folder.Write(page.file, page.html);
-            }
+            // The index first: a large one moves the types and families to pages of their own,
+            // where the findings then link to them.
             const std::vector<DataFileFacts> files = {attributeFacts.get(), productFacts.get()};
             for (const PageText& page : IndexPages(site, files)) {
+                folder.Write(page.file, page.html);
+            }
+            for (const PageText& page : FindingsPages(site)) {
                 folder.Write(page.file, page.html);
             }
             const std::size_t products = catalogue.Startup().productDB.GetProducts().size();

@@ -52,7 +52,6 @@ std::vector<PageText> FindingsPages(SiteContext& site) {
     if (!body.empty() || bodies.empty()) {
         bodies.push_back(std::move(body));
     }
-    site.findingsPages = bodies.size();
 
     const validate::ProblemCounts counts = site.validation.problems.Counts();
     std::vector<PageText> pages;

@@ -33,8 +33,6 @@ struct SiteContext {
     std::unordered_map<std::string, std::string> icons;
     // The site file of each attribute's preview, or empty; by kind and position.
     std::array<std::vector<std::string>, kAttributeKinds> previews;
-    std::array<std::size_t, kAttributeKinds> attributePages{};
-    std::size_t findingsPages = 1;
 };
 
 // A link target from a page at `root` ("" at the top, "../" one folder down).
